@@ -1,0 +1,1 @@
+# Libraries per benchmark program: set(QV_BENCH_DEPS_<program> libs...)
