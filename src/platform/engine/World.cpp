@@ -1,0 +1,332 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/engine/CloneContext.h"
+#include "platform/log/Log.h"
+
+namespace qv {
+
+namespace {
+World* currentWorld = nullptr;
+}
+
+World::World() : previousWorld_(currentWorld) { currentWorld = this; }
+
+World::~World() {
+  for (GameObject* object : objects_) {
+    if (!object->transform().parent()) Destroy(*object);
+  }
+  FreeDestroyed();
+  systems_.clear();
+  currentWorld = previousWorld_;
+}
+
+World& World::Current() { return *currentWorld; }
+World* World::CurrentOrNull() { return currentWorld; }
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  auto* object = new GameObject(*this, std::move(name));
+  object->creationOrder_ = nextCreationOrder_++;
+  object->scene_ = &scenes_.activeSceneForObjects();
+  objects_.push_back(object);
+  if (constructionDepth_ > 0) {
+    object->constructing_ = true;
+    constructed_.emplace_back(object);
+  }
+  if (parent) object->transform().SetParent(parent, false);
+  return *object;
+}
+
+GameObject& World::Instantiate(GameObject& original, Transform* parent) {
+  ConstructionScope scope(*this);
+  CloneContext context;
+  GameObject& copy = CloneHierarchy(original, parent, context);
+  context.Remap();
+  return copy;
+}
+
+GameObject& World::Instantiate(GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
+  ConstructionScope scope(*this);
+  CloneContext context;
+  GameObject& copy = CloneHierarchy(original, parent, context);
+  copy.transform().SetPositionAndRotation(position, rotation);
+  context.Remap();
+  return copy;
+}
+
+GameObject& World::CloneHierarchy(GameObject& original, Transform* parent, CloneContext& context) {
+  GameObject& copy = CreateObject(original.name(), parent);
+  copy.transform().SetLocalPosition(original.transform().localPosition());
+  copy.transform().SetLocalRotation(original.transform().localRotation());
+  copy.transform().SetLocalScale(original.transform().localScale());
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  context.MapObject(&original, &copy);
+  context.MapObject(&original.transform(), &copy.transform());
+  for (const auto& component : original.components_) {
+    if (!component->cloner_) {
+      log::Error("Cannot copy a component of '", original.name(), "': its type cannot be copied");
+      continue;
+    }
+    Component* cloned = component->cloner_(*component);
+    context.MapObject(component.get(), cloned);
+    copy.AttachComponent(std::unique_ptr<Component>(cloned), component->cloner_);
+  }
+  for (Transform* child : std::vector<Transform*>(original.transform().children())) {
+    CloneHierarchy(child->gameObject(), &copy.transform(), context);
+  }
+  return copy;
+}
+
+World::ConstructionScope::ConstructionScope(World& world) : world_(world) { ++world_.constructionDepth_; }
+
+World::ConstructionScope::~ConstructionScope() {
+  if (--world_.constructionDepth_ > 0) return;
+  std::vector<Ref<GameObject>> built = std::move(world_.constructed_);
+  world_.constructed_.clear();
+  std::vector<GameObject*> tops;
+  for (const Ref<GameObject>& ref : built) {
+    GameObject* object = ref.Get();
+    if (!object) continue;
+    Transform* parent = object->transform().parent();
+    if (!parent || !parent->gameObject().constructing_) tops.push_back(object);
+  }
+  for (const Ref<GameObject>& ref : built) {
+    if (ref) ref->constructing_ = false;
+  }
+  for (GameObject* top : tops) world_.RunActivation(*top);
+}
+
+void World::OnComponentAttached(GameObject& object, Component& component) {
+  components_.push_back(&component);
+  if (object.constructing_ || !object.activeInHierarchy()) return;
+  component.awoken_ = true;
+  pendingStarts_.push_back(&component);
+  component.Awake();
+  if (component.enabled_ && object.activeInHierarchy()) CallOnEnable(component);
+}
+
+void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
+  if (object.constructing_) return;
+  bool active = object.activeInHierarchy();
+  if (active == wasActiveInHierarchy) return;
+  if (active) {
+    RunActivation(object);
+  } else {
+    RunDeactivation(object);
+  }
+}
+
+void World::CallOnEnable(Component& component) {
+  if (component.enableApplied_ || component.destroyRequested_) return;
+  component.enableApplied_ = true;
+  component.OnEnable();
+}
+
+void World::CallOnDisable(Component& component) {
+  if (!component.enableApplied_) return;
+  component.enableApplied_ = false;
+  component.OnDisable();
+}
+
+void World::RunActivation(GameObject& object) {
+  if (!object.activeInHierarchy() || object.destroyRequested_) return;
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& component = *object.components_[i];
+    if (!component.awoken_) {
+      component.awoken_ = true;
+      pendingStarts_.push_back(&component);
+      component.Awake();
+      if (!object.activeInHierarchy()) return;
+    }
+    if (component.enabled_) CallOnEnable(component);
+    if (!object.activeInHierarchy()) return;
+  }
+  for (Transform* child : std::vector<Transform*>(object.transform().children())) {
+    if (child->gameObject().activeSelf_) RunActivation(child->gameObject());
+  }
+}
+
+void World::RunDeactivation(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& component = *object.components_[i];
+    CallOnDisable(component);
+    routines_.StopAll(component);
+  }
+  for (Transform* child : std::vector<Transform*>(object.transform().children())) {
+    if (child->gameObject().activeSelf_) RunDeactivation(child->gameObject());
+  }
+}
+
+void World::Destroy(GameObject& object, float delaySeconds) {
+  if (delaySeconds > 0) {
+    delayedDestroys_.push_back({Ref<GameObject>(&object), time_.time + delaySeconds});
+    return;
+  }
+  if (object.destroyRequested_) return;
+  object.destroyRequested_ = true;
+  destroyQueue_.push_back(&object);
+}
+
+void World::Destroy(Component& component) {
+  if (component.destroyRequested_) return;
+  componentDestroyQueue_.push_back(&component);
+}
+
+void World::DontDestroyOnLoad(GameObject& root) {
+  if (root.transform().parent()) {
+    log::Warning("Only root objects can be kept across scene loads: '", root.name(), "'");
+    return;
+  }
+  root.scene_ = &scenes_.keptAliveScene();
+}
+
+void World::DestroyAllInScene(const Scene* scene) {
+  for (GameObject* object : objects_) {
+    if (!object->transform().parent() && object->scene_ == scene) Destroy(*object);
+  }
+  FreeDestroyed();
+}
+
+void World::CollectForDestruction(GameObject& object, std::vector<GameObject*>& order) {
+  order.push_back(&object);
+  object.destroyRequested_ = true;
+  for (Transform* child : object.transform().children()) CollectForDestruction(child->gameObject(), order);
+}
+
+void World::FreeDestroyed() {
+  for (auto& delayed : delayedDestroys_) {
+    if (delayed.object && delayed.time <= time_.time) Destroy(*delayed.object);
+  }
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !d.object || d.time <= time_.time; });
+
+  while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+    std::vector<Component*> components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (Component* component : components) {
+      if (component->destroyRequested_) continue;
+      CallOnDisable(*component);
+      routines_.StopAll(*component);
+      if (component->awoken_) component->OnDestroy();
+      component->destroyRequested_ = true;
+    }
+
+    std::vector<GameObject*> queued = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    std::vector<GameObject*> order;
+    std::unordered_set<GameObject*> collected;
+    for (GameObject* top : queued) {
+      if (collected.count(top)) continue;
+      std::vector<GameObject*> subtree;
+      CollectForDestruction(*top, subtree);
+      if (top->activeInHierarchy()) RunDeactivation(*top);
+      for (GameObject* object : subtree) {
+        if (!collected.insert(object).second) continue;
+        order.push_back(object);
+        for (auto& component : object->components_) {
+          routines_.StopAll(*component);
+          if (component->awoken_ && !component->destroyRequested_) component->OnDestroy();
+          component->destroyRequested_ = true;
+        }
+      }
+    }
+
+    std::erase_if(components_, [](Component* c) { return c->destroyRequested_; });
+    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyRequested_; });
+    std::erase_if(objects_, [&](GameObject* o) { return collected.count(o) > 0; });
+    for (Component* component : components) {
+      auto& list = component->owner_->components_;
+      if (collected.count(component->owner_)) continue;
+      std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    }
+    for (GameObject* object : order) {
+      Transform* parent = object->transform().parent();
+      if (parent && !collected.count(&parent->gameObject())) {
+        std::erase(parent->children_, &object->transform());
+      }
+    }
+    for (GameObject* object : order) delete object;
+  }
+}
+
+void World::RunStarts() {
+  std::vector<Component*> waiting;
+  for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Component* component = pendingStarts_[i];
+    if (component->destroyRequested_ || component->started_) continue;
+    if (!component->enableApplied_) {
+      waiting.push_back(component);
+      continue;
+    }
+    component->started_ = true;
+    component->Start();
+  }
+  pendingStarts_ = std::move(waiting);
+}
+
+template <typename Callback>
+void World::ForEachLiveComponent(Callback callback) {
+  for (size_t i = 0, count = components_.size(); i < count; ++i) {
+    Component* component = components_[i];
+    if (component->started_ && component->enableApplied_ && !component->destroyRequested_) callback(*component);
+  }
+}
+
+void World::Step(float realDeltaSeconds) {
+  time_.unscaledDeltaTime = realDeltaSeconds;
+  time_.realTime += realDeltaSeconds;
+  float scaled = std::min(realDeltaSeconds, time_.maximumDeltaTime) * time_.timeScale;
+  time_.deltaTime = scaled;
+  time_.time += scaled;
+  ++time_.frameCount;
+
+  RunStarts();
+  time_.fixedAccumulator += scaled;
+  const float step = time_.fixedDeltaTime;
+  while (time_.fixedAccumulator >= step - 1e-6f) {
+    time_.fixedAccumulator -= step;
+    time_.inFixedStep = true;
+    time_.deltaTime = step;
+    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    for (auto& system : systems_) system->FixedStep(step);
+    time_.fixedTime += step;
+    time_.inFixedStep = false;
+    time_.deltaTime = scaled;
+  }
+  RunStarts();
+  ForEachLiveComponent([](Component& c) { c.Update(); });
+  routines_.ResumeDue(time_);
+  for (auto& system : systems_) system->Frame(time_);
+  ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+  FreeDestroyed();
+  scenes_.ActivatePending();
+  scenes_.PrepareRequested();
+  for (auto& system : systems_) system->Render();
+}
+
+GameObject* World::Find(const std::string& name) const {
+  for (GameObject* object : objects_) {
+    if (!object->destroyRequested_ && object->name() == name && object->activeInHierarchy()) return object;
+  }
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+  for (GameObject* object : objects_) {
+    if (!object->destroyRequested_ && object->tag_ == tag && object->activeInHierarchy()) return object;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<GameObject*> found;
+  for (GameObject* object : objects_) {
+    if (!object->destroyRequested_ && object->tag_ == tag && object->activeInHierarchy()) found.push_back(object);
+  }
+  return found;
+}
+
+}  // namespace qv

@@ -1,0 +1,151 @@
+#pragma once
+// The running game: every object, the clocks, the routines, the systems and the scenes. One world
+// is current per process (the app's, or a test's); game code reaches it through World::Current().
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RoutineRunner.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/System.h"
+#include "platform/engine/Time.h"
+
+namespace qv {
+
+class CloneContext;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* CurrentOrNull();
+
+  TimeState& time() { return time_; }
+  SceneManager& scenes() { return scenes_; }
+  RoutineRunner& routines() { return routines_; }
+
+  // Objects are created active, under the given parent or as roots of the active scene.
+  GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+  // Copies an object with its children and components; Refs into the original point into the copy.
+  GameObject& Instantiate(GameObject& original, Transform* parent = nullptr);
+  GameObject& Instantiate(GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+  // Destroyed at the end of the frame (or after a delay in game seconds).
+  void Destroy(GameObject& object, float delaySeconds = 0);
+  void Destroy(Component& component);
+  void DontDestroyOnLoad(GameObject& root);
+
+  // While a construction scope is open, new objects wait; when it closes, the creation and
+  // enable steps run for all of them in hierarchy order. Scene and prefab building use it.
+  class ConstructionScope {
+   public:
+    explicit ConstructionScope(World& world);
+    ~ConstructionScope();
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+   private:
+    World& world_;
+  };
+
+  // Queries over live objects, in creation order.
+  template <typename T> T* FindObjectOfType(bool includeInactive = false) const;
+  template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  GameObject* Find(const std::string& name) const;  // active objects only
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  const std::vector<GameObject*>& objects() const { return objects_; }
+
+  // Advances one frame of the given real length (see README, "Frame order").
+  void Step(float realDeltaSeconds);
+
+  template <typename T, typename... Args> T& AddSystem(Args&&... args);
+  template <typename T> T* GetSystem() const;
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  int targetFrameRate = 60;
+
+  // Lifecycle plumbing used by GameObject and SceneManager.
+  void OnComponentAttached(GameObject& object, Component& component);
+  void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
+  void DestroyAllInScene(const Scene* scene);
+  void CallOnEnable(Component& component);
+  void CallOnDisable(Component& component);
+
+ private:
+  void RunActivation(GameObject& object);
+  void RunDeactivation(GameObject& object);
+  void RunStarts();
+  void FreeDestroyed();
+  void DestroyNow(GameObject& object);
+  void CollectForDestruction(GameObject& object, std::vector<GameObject*>& order);
+  GameObject& CloneHierarchy(GameObject& original, Transform* parent, CloneContext& context);
+  template <typename Callback> void ForEachLiveComponent(Callback callback);
+
+  World* previousWorld_;
+  TimeState time_;
+  SceneManager scenes_{*this};
+  RoutineRunner routines_;
+  std::vector<std::unique_ptr<System>> systems_;
+  std::vector<GameObject*> objects_;        // creation order; owned, freed in FreeDestroyed
+  std::vector<Component*> components_;      // creation order; null slots are compacted
+  std::vector<Component*> pendingStarts_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double time;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  int constructionDepth_ = 0;
+  std::vector<Ref<GameObject>> constructed_;
+  uint64_t nextCreationOrder_ = 0;
+  bool quitRequested_ = false;
+  bool hasNullComponents_ = false;
+};
+
+template <typename T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  for (Component* component : components_) {
+    if (!component || component->destroyRequested_) continue;
+    auto* match = dynamic_cast<T*>(component);
+    if (!match) continue;
+    if (includeInactive || component->isActiveAndEnabled()) found.push_back(match);
+  }
+  return found;
+}
+
+template <typename T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (Component* component : components_) {
+    if (!component || component->destroyRequested_) continue;
+    auto* match = dynamic_cast<T*>(component);
+    if (match && (includeInactive || component->isActiveAndEnabled())) return match;
+  }
+  return nullptr;
+}
+
+template <typename T, typename... Args>
+T& World::AddSystem(Args&&... args) {
+  auto system = std::make_unique<T>(std::forward<Args>(args)...);
+  T& added = *system;
+  systems_.push_back(std::move(system));
+  return added;
+}
+
+template <typename T>
+T* World::GetSystem() const {
+  for (const auto& system : systems_) {
+    if (auto* match = dynamic_cast<T*>(system.get())) return match;
+  }
+  return nullptr;
+}
+
+}  // namespace qv
