@@ -1,0 +1,119 @@
+#include "profile/PlayerData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/prefs/PrefsStore.h"
+#include "profile/GameData.h"
+
+namespace quorvix {
+namespace {
+
+// A stored record may carry a level outside the table; the lookup must not read past it.
+int32_t ReqExpAt(int32_t level) { return GameData::ReqExp[std::clamp(level, 0, GameData::MaxLevel)]; }
+
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+  const int64_t sum = int64_t{a} + b;
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void ReadMember(const nlohmann::json& record, const char* name, int32_t& field) {
+  auto member = record.find(name);
+  if (member == record.end() || !member->is_number()) return;
+  if (member->is_number_float()) {
+    field = static_cast<int32_t>(std::clamp<double>(member->get<double>(), std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+  } else if (member->is_number_unsigned()) {
+    field = static_cast<int32_t>(std::min<uint64_t>(member->get<uint64_t>(), std::numeric_limits<int32_t>::max()));
+  } else {
+    field = static_cast<int32_t>(std::clamp<int64_t>(member->get<int64_t>(), std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
+  }
+}
+
+}  // namespace
+
+bool PlayerData::IncreaseEXP(int32_t exp) {
+  Exp = SaturatingAdd(Exp, exp);
+  bool levelGained = false;
+  if (Exp >= ReqExp) {
+    if (Level < GameData::MaxLevel) {
+      Exp = 0;
+      Level += 1;
+      ReqExp = ReqExpAt(Level);
+      levelGained = true;
+    } else {
+      Exp = ReqExp;
+    }
+  }
+  Save();
+  return levelGained;
+}
+
+void PlayerData::SetLevel(double amount) {
+  if (std::isnan(amount)) amount = 1;
+  const double clamped = std::clamp(amount, 1.0, static_cast<double>(GameData::MaxLevel + 1));
+  Level = std::min(static_cast<int32_t>(clamped), GameData::MaxLevel);
+  ReqExp = ReqExpAt(Level);
+  Exp = static_cast<int32_t>((clamped - Level) * ReqExp);
+  Save();
+}
+
+double PlayerData::GetLevelDouble() const {
+  if (ReqExp <= 0) return Level;
+  return Level + static_cast<double>(Exp) / ReqExp;
+}
+
+void PlayerData::SetTrophy(int32_t trophy) {
+  Trophy = trophy;
+  Save();
+}
+
+void PlayerData::AddTrophy(int32_t amount) {
+  Trophy = std::max(0, SaturatingAdd(Trophy, amount));
+  Save();
+}
+
+std::string PlayerData::ToJson() const {
+  nlohmann::ordered_json record;
+  record["TotalGold"] = TotalGold;
+  record["Level"] = Level;
+  record["ReqExp"] = ReqExp;
+  record["Exp"] = Exp;
+  record["SkinIndex"] = SkinIndex;
+  record["OpenedIndex"] = OpenedIndex;
+  record["Trophy"] = Trophy;
+  return record.dump();
+}
+
+PlayerData PlayerData::FromJson(std::string_view text) {
+  PlayerData data;
+  const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+  if (!record.is_object()) {
+    qv::log::Error("PlayerData: the stored profile is not a JSON object; starting a new one: ", text);
+    return data;
+  }
+  ReadMember(record, "Level", data.Level);
+  ReadMember(record, "ReqExp", data.ReqExp);
+  ReadMember(record, "Exp", data.Exp);
+  ReadMember(record, "Trophy", data.Trophy);
+  return data;
+}
+
+void PlayerData::Save() const { qv::PrefsStore::Current().SetString(PlayerSaveData, ToJson()); }
+
+PlayerData PlayerData::Load() {
+  const std::string text = qv::PrefsStore::Current().GetString(PlayerSaveData, "");
+  if (text.empty()) {
+    qv::log::Info("Load failed");
+    return PlayerData{};
+  }
+  return FromJson(text);
+}
+
+}  // namespace quorvix

@@ -1,0 +1,26 @@
+#pragma once
+// Small shared utilities: Unix time and integer lists.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace quorvix {
+
+class ToolUtils {
+ public:
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+  // Replaces the wall clock (tests, replays); an empty function restores the system clock.
+  static void SetClock(Clock clock);
+  // Whole seconds since 1970-01-01 00:00 UTC, the fraction dropped.
+  static int64_t GetCurrentUnixTimestampSeconds();
+
+  // `s` split at `separator`, empty pieces dropped, each piece a decimal integer (surrounding
+  // spaces and a sign allowed). A piece that is not one throws std::invalid_argument, which stops
+  // the caller's update as a wrongly typed value would.
+  static std::vector<int32_t> SplitStringToArrayInt(std::string_view s, char separator);
+};
+
+}  // namespace quorvix
