@@ -19,8 +19,8 @@ Routine::Handle Innermost(Routine::Handle handle) {
 bool WaitIsOver(const RoutineWait& wait, const TimeState& time) {
   switch (wait.kind) {
     case RoutineWait::Kind::None: return true;
-    case RoutineWait::Kind::GameSeconds: return time.time >= wait.seconds - 1e-9;
-    case RoutineWait::Kind::RealSeconds: return time.realTime >= wait.seconds - 1e-9;
+    case RoutineWait::Kind::GameSeconds: return time.time >= wait.seconds - 1e-5;
+    case RoutineWait::Kind::RealSeconds: return time.realTime >= wait.seconds - 1e-5;
     case RoutineWait::Kind::Frames: return time.frameCount >= wait.frame;
     case RoutineWait::Kind::Condition: return wait.condition();
   }

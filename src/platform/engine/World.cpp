@@ -199,9 +199,9 @@ void World::CollectForDestruction(GameObject& object, std::vector<GameObject*>& 
 
 void World::FreeDestroyed() {
   for (auto& delayed : delayedDestroys_) {
-    if (delayed.object && delayed.time <= time_.time) Destroy(*delayed.object);
+    if (delayed.object && delayed.time <= time_.time + 1e-5) Destroy(*delayed.object);
   }
-  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !d.object || d.time <= time_.time; });
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !d.object || d.time <= time_.time + 1e-5; });
 
   while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
     std::vector<Component*> components = std::move(componentDestroyQueue_);
@@ -303,6 +303,7 @@ void World::Step(float realDeltaSeconds) {
   ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
   FreeDestroyed();
   scenes_.ActivatePending();
+  FreeDestroyed();  // duplicates that a new scene brought are gone before its first frame
   scenes_.PrepareRequested();
   for (auto& system : systems_) system->Render();
 }
