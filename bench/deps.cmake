@@ -1,1 +1,2 @@
 # Libraries per benchmark program: set(QV_BENCH_DEPS_<program> libs...)
+set(QV_BENCH_DEPS_bench_engine_frame platform_engine)

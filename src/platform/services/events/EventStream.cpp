@@ -1,0 +1,41 @@
+#include "platform/services/events/EventStream.h"
+
+#include <cmath>
+
+#include "platform/engine/World.h"
+
+namespace qv {
+
+namespace {
+std::ofstream stream;
+}
+
+bool EventStream::Open(const std::string& path, std::string& error) {
+  Close();
+  stream.open(path, std::ios::out | std::ios::trunc);
+  if (!stream) {
+    error = "cannot write the events file '" + path + "'";
+    return false;
+  }
+  return true;
+}
+
+void EventStream::Close() {
+  if (stream.is_open()) stream.close();
+}
+
+bool EventStream::IsOpen() { return stream.is_open(); }
+
+void EventStream::Emit(const std::string& type, const nlohmann::ordered_json& fields) {
+  if (!stream.is_open()) return;
+  World* world = World::CurrentOrNull();
+  double t = world ? world->time().time : 0.0;
+  nlohmann::ordered_json line;
+  line["t"] = std::round(t * 1000.0) / 1000.0;
+  line["type"] = type;
+  for (const auto& [key, value] : fields.items()) line[key] = value;
+  stream << line.dump() << '\n';
+  stream.flush();
+}
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+#pragma once
+// The machine-readable record of a run: one JSON object per line, each with "t" (game seconds)
+// and "type". Scenarios, benchmarks and balancing read it; nothing is written unless opened.
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace qv {
+
+class EventStream {
+ public:
+  // Starts writing to the file (truncated). False, with the reason in error, when it cannot.
+  static bool Open(const std::string& path, std::string& error);
+  static void Close();
+  static bool IsOpen();
+  // Writes {"t": <game time>, "type": type, ...fields}; fields keep their order.
+  static void Emit(const std::string& type, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+};
+
+}  // namespace qv
