@@ -252,6 +252,20 @@ void World::FreeDestroyed() {
   }
 }
 
+void World::Post(std::function<void()> task) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(task));
+}
+
+void World::RunPostedTasks() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard lock(postedMutex_);
+    tasks.swap(posted_);
+  }
+  for (auto& task : tasks) task();
+}
+
 void World::RunStarts() {
   std::vector<Component*> waiting;
   for (size_t i = 0; i < pendingStarts_.size(); ++i) {
@@ -283,6 +297,7 @@ void World::Step(float realDeltaSeconds) {
   time_.time += scaled;
   ++time_.frameCount;
 
+  RunPostedTasks();
   RunStarts();
   time_.fixedAccumulator += scaled;
   const float step = time_.fixedDeltaTime;

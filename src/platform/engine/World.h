@@ -1,7 +1,9 @@
 #pragma once
 // The running game: every object, the clocks, the routines, the systems and the scenes. One world
 // is current per process (the app's, or a test's); game code reaches it through World::Current().
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -67,6 +69,10 @@ class World {
   template <typename T, typename... Args> T& AddSystem(Args&&... args);
   template <typename T> T* GetSystem() const;
 
+  // Callable from any thread: the task runs on the main thread at the start of the next frame.
+  // Results of worker threads (network answers, database reads) come in this way.
+  void Post(std::function<void()> task);
+
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   int targetFrameRate = 60;
@@ -82,6 +88,7 @@ class World {
   void RunActivation(GameObject& object);
   void RunDeactivation(GameObject& object);
   void RunStarts();
+  void RunPostedTasks();
   void FreeDestroyed();
   void DestroyNow(GameObject& object);
   void CollectForDestruction(GameObject& object, std::vector<GameObject*>& order);
@@ -107,7 +114,8 @@ class World {
   std::vector<Ref<GameObject>> constructed_;
   uint64_t nextCreationOrder_ = 0;
   bool quitRequested_ = false;
-  bool hasNullComponents_ = false;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
 };
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Random.h"
@@ -147,6 +148,24 @@ TEST(RandomTest, SameSeedSameSequence) {
     ASSERT_LT(value, 7);
   }
   EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(PostTest, TasksFromOtherThreadsRunOnTheNextFrame) {
+  World world;
+  std::vector<int> ran;
+  std::thread worker([&] { world.Post([&] { ran.push_back(1); }); });
+  worker.join();
+  EXPECT_TRUE(ran.empty());
+  world.Step(0.02f);
+  EXPECT_EQ(ran, (std::vector<int>{1}));
+  world.Step(0.02f);
+  EXPECT_EQ(ran.size(), 1u);
 }
 
 }  // namespace
