@@ -1,11 +1,14 @@
 #pragma once
-// Days since the first launch, for analytics. The first launch time is stored once; "now" and the
-// first launch are read at the first query and stay fixed for the process.
+// Days since the first launch, for analytics. The component, placed in a scene loaded at start-up,
+// stores the first launch once; "now" and the first launch are read at the first query and stay
+// fixed for the process.
 #include <cstdint>
+
+#include "platform/engine/Component.h"
 
 namespace quorvix {
 
-class DateTimePlayGame {
+class DateTimePlayGame : public qv::Component {
  public:
   static constexpr const char* DATE_INIT_KEY = "DateInitialized";
   static constexpr int64_t SECONDS_PER_DAY = 86400;
@@ -20,6 +23,9 @@ class DateTimePlayGame {
   static void InitializeDate();
   // Whole days from the first launch to now, truncated towards zero.
   static int32_t GetDaysPassed();
+
+ protected:
+  void Awake() override { InitializeDate(); }
 };
 
 }  // namespace quorvix

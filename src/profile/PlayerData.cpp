@@ -22,9 +22,9 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
       std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-void ReadMember(const nlohmann::json& record, const char* name, int32_t& field) {
+bool ReadMember(const nlohmann::json& record, const char* name, int32_t& field) {
   auto member = record.find(name);
-  if (member == record.end() || !member->is_number()) return;
+  if (member == record.end() || !member->is_number()) return false;
   if (member->is_number_float()) {
     field = static_cast<int32_t>(std::clamp<double>(member->get<double>(), std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
@@ -34,6 +34,7 @@ void ReadMember(const nlohmann::json& record, const char* name, int32_t& field) 
     field = static_cast<int32_t>(std::clamp<int64_t>(member->get<int64_t>(), std::numeric_limits<int32_t>::min(),
                                                      std::numeric_limits<int32_t>::max()));
   }
+  return true;
 }
 
 }  // namespace
@@ -99,7 +100,8 @@ PlayerData PlayerData::FromJson(std::string_view text) {
     return data;
   }
   ReadMember(record, "Level", data.Level);
-  ReadMember(record, "ReqExp", data.ReqExp);
+  // A level without its requirement takes the table's, so the next level-up stays on the curve.
+  if (!ReadMember(record, "ReqExp", data.ReqExp)) data.ReqExp = ReqExpAt(data.Level);
   ReadMember(record, "Exp", data.Exp);
   ReadMember(record, "Trophy", data.Trophy);
   return data;

@@ -29,8 +29,8 @@ class PlayerData {
   void AddTrophy(int32_t amount);  // never below 0
 
   std::string ToJson() const;
-  // Members that are missing or not numbers keep the new-record values. Text that is not a
-  // JSON object gives a new record and an error line.
+  // Members that are missing or not numbers keep the new-record values (a missing ReqExp follows
+  // the level). Text that is not a JSON object gives a new record and an error line.
   static PlayerData FromJson(std::string_view text);
 
   void Save() const;

@@ -26,6 +26,15 @@ int32_t ParseInt(std::string_view piece) {
   return value;
 }
 
+qv::Routine Delay(std::function<void()> functionWantDelay, float timeDelay) {
+  if (timeDelay > 0) {
+    co_await qv::WaitSeconds{timeDelay};
+  } else {
+    co_await qv::NextFrame{};
+  }
+  if (functionWantDelay) functionWantDelay();
+}
+
 }  // namespace
 
 void ToolUtils::SetClock(Clock clock) { CurrentClock() = std::move(clock); }
@@ -34,6 +43,10 @@ int64_t ToolUtils::GetCurrentUnixTimestampSeconds() {
   const Clock& clock = CurrentClock();
   const auto now = clock ? clock() : std::chrono::system_clock::now();
   return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+}
+
+qv::RoutineId ToolUtils::DelayFunction(qv::Component& owner, std::function<void()> functionWantDelay, float timeDelay) {
+  return owner.StartRoutine(Delay(std::move(functionWantDelay), timeDelay));
 }
 
 std::vector<int32_t> ToolUtils::SplitStringToArrayInt(std::string_view s, char separator) {

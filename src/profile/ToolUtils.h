@@ -1,10 +1,12 @@
 #pragma once
-// Small shared utilities: Unix time and integer lists.
+// Small shared utilities: Unix time, delayed calls and integer lists.
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/Component.h"
 
 namespace quorvix {
 
@@ -16,6 +18,11 @@ class ToolUtils {
   static void SetClock(Clock clock);
   // Whole seconds since 1970-01-01 00:00 UTC, the fraction dropped.
   static int64_t GetCurrentUnixTimestampSeconds();
+
+  // Runs `functionWantDelay` (when set) after `timeDelay` seconds of game time, or after one frame
+  // when the delay is not positive. The sequence belongs to `owner` and ends with it.
+  static qv::RoutineId DelayFunction(qv::Component& owner, std::function<void()> functionWantDelay,
+                                     float timeDelay = 0);
 
   // `s` split at `separator`, empty pieces dropped, each piece a decimal integer (surrounding
   // spaces and a sign allowed). A piece that is not one throws std::invalid_argument, which stops
