@@ -1,0 +1,49 @@
+#pragma once
+// Triangle mesh in CPU memory. Renderers upload it on first use and find their copy again by Id(), so
+// a mesh can be shared by any number of draw items and outlive or predate any GL context.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math/Bounds.h"
+#include "platform/math/Math.h"
+
+namespace qv {
+
+struct Vertex {
+  Vec3 position{0};
+  Vec3 normal{0, 1, 0};
+  Vec2 uv{0};
+};
+
+// A range of the index list drawn with one material slot.
+struct SubMesh {
+  uint32_t indexStart = 0;
+  uint32_t indexCount = 0;
+};
+
+// Triangles are wound clockwise seen from the side their normal points to (left-handed world):
+// cross(b - a, c - a) points out of the surface.
+class Mesh {
+ public:
+  Mesh(std::string name, std::vector<Vertex> vertices, std::vector<uint32_t> indices,
+       std::vector<SubMesh> subMeshes = {});
+
+  const std::string& Name() const { return name; }
+  uint64_t Id() const { return id; }
+  const std::vector<Vertex>& Vertices() const { return vertices; }
+  const std::vector<uint32_t>& Indices() const { return indices; }
+  // Never empty: a mesh made without sub-meshes has one covering every index.
+  const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
+  const Bounds& LocalBounds() const { return bounds; }
+
+ private:
+  std::string name;
+  uint64_t id;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<SubMesh> subMeshes;
+  Bounds bounds;
+};
+
+}  // namespace qv
