@@ -13,7 +13,7 @@ namespace qv {
 struct Particle {
   Vec3 position{0};
   float size = 0;  // world units, edge of the billboard
-  Color color;
+  Color color{};
 };
 
 struct ParticleEffect {
@@ -33,7 +33,7 @@ struct ParticleEffect {
   float startSize = 0.3f;
   float endSize = 0.1f;
   uint32_t seed = 1;
-  std::shared_ptr<const Texture> texture;  // null draws a soft round dot
+  std::shared_ptr<const Texture> texture{};  // null draws a soft round dot
 
   // Age after which no particle is alive.
   float Duration() const;

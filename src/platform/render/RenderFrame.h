@@ -22,7 +22,7 @@ struct DrawItem {
   const Material* material = nullptr;
   Mat4 model{1.f};
   int subMesh = 0;
-  std::optional<Color> colorOverride;  // replaces the material's base colour for this item only
+  std::optional<Color> colorOverride{};  // replaces the material's base colour for this item only
 };
 
 // A soft dark disc on the ground under a character or a falling object.
@@ -49,10 +49,10 @@ struct TextStyle {
 
 // A name over a character or a counter in the scene.
 struct WorldText {
-  std::string text;  // UTF-8
+  std::string text{};  // UTF-8
   Vec3 position{0};
-  TextStyle style;
-  std::optional<Quat> rotation;  // none: turned to face the camera
+  TextStyle style{};
+  std::optional<Quat> rotation{};  // none: turned to face the camera
 };
 
 // Screen space is in pixels from the top-left corner of the viewport, y down.
@@ -70,27 +70,27 @@ struct ScreenRect {
   Vec2 uvMax{1, 1};
   float cornerRadius = 0;     // pixels
   float rotationDegrees = 0;  // clockwise on screen, about the rectangle's centre
-  std::optional<ScreenClip> clip;
+  std::optional<ScreenClip> clip{};
 };
 
 struct ScreenText {
-  std::string text;  // UTF-8; '\n' starts a new line
+  std::string text{};  // UTF-8; '\n' starts a new line
   Vec2 position{0};
-  TextStyle style;
-  std::optional<ScreenClip> clip;
+  TextStyle style{};
+  std::optional<ScreenClip> clip{};
 };
 
 // Screen items are drawn in list order over the scene, later ones on top.
 using ScreenItem = std::variant<ScreenRect, ScreenText>;
 
 struct RenderFrame {
-  Camera camera;
-  Lighting lighting;
-  std::vector<DrawItem> items;
-  std::vector<BlobShadow> shadows;
-  std::vector<ParticleDraw> particles;
-  std::vector<WorldText> worldTexts;
-  std::vector<ScreenItem> screen;
+  Camera camera{};
+  Lighting lighting{};
+  std::vector<DrawItem> items{};
+  std::vector<BlobShadow> shadows{};
+  std::vector<ParticleDraw> particles{};
+  std::vector<WorldText> worldTexts{};
+  std::vector<ScreenItem> screen{};
 
   void Clear();  // empties the lists, keeps camera and lighting (and the lists' memory)
 };
