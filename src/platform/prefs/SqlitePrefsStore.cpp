@@ -1,0 +1,306 @@
+#include "platform/prefs/SqlitePrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "platform/log/Log.h"
+
+namespace qv {
+namespace {
+
+// A value read as another kind than it was written gives the caller's default.
+enum class StoredKind : int { Int = 0, Float = 1, String = 2 };
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr int kBusyTimeoutMilliseconds = 2000;
+constexpr const char* kInMemory = ":memory:";
+
+struct FinalizeStatement {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// Leaves a cached statement ready for its next use, whichever way the caller returns.
+struct StatementReset {
+  sqlite3_stmt* statement;
+  ~StatementReset() {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+};
+
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+void BindKey(sqlite3_stmt* statement, const std::string& key) {
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return text;
+}
+
+std::filesystem::path Sibling(const std::filesystem::path& file, const std::string& suffix) {
+  std::filesystem::path sibling = file;
+  sibling += suffix;
+  return sibling;
+}
+
+// The file and its write-ahead log go aside together: a stale log left beside a new file would be
+// replayed into it.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& problem) {
+  const std::string stem = std::string(".damaged-") + UtcStamp();
+  std::filesystem::path target = Sibling(file, stem);
+  for (int copy = 1; std::filesystem::exists(target); ++copy) target = Sibling(file, stem + "-" + std::to_string(copy));
+  std::error_code error;
+  std::filesystem::rename(file, target, error);
+  if (error) {
+    problem = error.message();
+    return std::nullopt;
+  }
+  for (const char* companion : {"-wal", "-journal"}) {
+    if (std::filesystem::exists(Sibling(file, companion))) {
+      std::filesystem::rename(Sibling(file, companion), Sibling(target, companion), error);
+    }
+  }
+  std::filesystem::remove(Sibling(file, "-shm"), error);
+  return target;
+}
+
+}  // namespace
+
+class SqlitePrefsStore::Connection {
+ public:
+  enum class Outcome { Ready, Damaged, Failed };
+
+  static Outcome Open(const std::string& path, std::unique_ptr<Connection>& opened, std::string& problem) {
+    std::unique_ptr<Connection> connection(new Connection(path));
+    const Outcome outcome = connection->Prepare(problem);
+    if (outcome == Outcome::Ready) opened = std::move(connection);
+    return outcome;
+  }
+
+  ~Connection() {
+    select.reset();
+    upsert.reset();
+    remove.reset();
+    removeAll.reset();
+    sqlite3_close(database);
+  }
+
+  const std::string& Path() const { return path; }
+
+  template <typename Read>
+  void Find(const std::string& key, StoredKind kind, Read read) {
+    StatementReset reset{select.get()};
+    BindKey(select.get(), key);
+    const int code = sqlite3_step(select.get());
+    if (code == SQLITE_ROW) {
+      if (sqlite3_column_int(select.get(), 0) == static_cast<int>(kind)) read(select.get());
+    } else if (code != SQLITE_DONE) {
+      log::Error("Cannot read preference \"", key, "\" from ", path, ": ", sqlite3_errmsg(database));
+    }
+  }
+
+  bool Contains(const std::string& key) {
+    StatementReset reset{select.get()};
+    BindKey(select.get(), key);
+    return Run(select.get(), "read", key) == SQLITE_ROW;
+  }
+
+  template <typename Bind>
+  void Store(const std::string& key, StoredKind kind, Bind bindValue) {
+    StatementReset reset{upsert.get()};
+    BindKey(upsert.get(), key);
+    sqlite3_bind_int(upsert.get(), 2, static_cast<int>(kind));
+    bindValue(upsert.get(), 3);
+    Run(upsert.get(), "store", key);
+  }
+
+  void Remove(const std::string& key) {
+    StatementReset reset{remove.get()};
+    BindKey(remove.get(), key);
+    Run(remove.get(), "delete", key);
+  }
+
+  void RemoveAll() {
+    StatementReset reset{removeAll.get()};
+    Run(removeAll.get(), "delete", "every key");
+  }
+
+ private:
+  explicit Connection(std::string path) : path(std::move(path)) {}
+
+  Outcome Prepare(std::string& problem) {
+    int code = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+      problem = sqlite3_errstr(code);
+      // An existing file that cannot even be opened is as good as damaged.
+      const bool exists = path != kInMemory && std::filesystem::exists(path);
+      return code == SQLITE_CANTOPEN && exists ? Outcome::Damaged : Outcome::Failed;
+    }
+    if (sqlite3_db_readonly(database, "main") == 1) {
+      problem = "the file is read-only";
+      return Outcome::Failed;
+    }
+    sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
+    // Everything is checked before anything is written, so a file set aside is exactly as it was found.
+    if (const Outcome checked = Check(problem); checked != Outcome::Ready) return checked;
+    code = sqlite3_exec(database, kSchema, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return Fail(code, problem);
+    const std::pair<Statement*, const char*> statements[] = {
+        {&select, "SELECT kind, value FROM prefs WHERE key = ?1"},
+        {&upsert, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&remove, "DELETE FROM prefs WHERE key = ?1"},
+        {&removeAll, "DELETE FROM prefs"},
+    };
+    for (const auto& [statement, sql] : statements) {
+      sqlite3_stmt* prepared = nullptr;
+      code = sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+      statement->reset(prepared);
+      // Our statements are sound, so a plain error means a prefs table that is not ours.
+      if (code == SQLITE_ERROR) {
+        problem = sqlite3_errmsg(database);
+        return Outcome::Damaged;
+      }
+      if (code != SQLITE_OK) return Fail(code, problem);
+    }
+    // Write-ahead log with normal syncing: every commit is in the log before Set returns, which a killed
+    // process cannot lose; only a power cut may drop the last commits, never the file's consistency.
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+      code = sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+      if (code != SQLITE_OK) return Fail(code, problem);
+    }
+    return Outcome::Ready;
+  }
+
+  Outcome Check(std::string& problem) {
+    sqlite3_stmt* prepared = nullptr;
+    int code = sqlite3_prepare_v2(database, "PRAGMA quick_check", -1, &prepared, nullptr);
+    const Statement check(prepared);
+    if (code != SQLITE_OK) return Fail(code, problem);
+    code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) return Fail(code, problem);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict != nullptr && std::string_view(verdict) == "ok") return Outcome::Ready;
+    problem = std::string("integrity check failed: ") + (verdict != nullptr ? verdict : "no answer");
+    return Outcome::Damaged;
+  }
+
+  Outcome Fail(int code, std::string& problem) const {
+    problem = sqlite3_errmsg(database);
+    return IsDamage(code) ? Outcome::Damaged : Outcome::Failed;
+  }
+
+  int Run(sqlite3_stmt* statement, const char* action, const std::string& key) {
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) {
+      log::Error("Cannot ", action, " preference \"", key, "\" in ", path, ": ", sqlite3_errmsg(database));
+    }
+    return code;
+  }
+
+  std::string path;
+  sqlite3* database = nullptr;
+  Statement select;
+  Statement upsert;
+  Statement remove;
+  Statement removeAll;
+};
+
+SqlitePrefsStore::SqlitePrefsStore(const DataDirectory& directory) {
+  std::filesystem::path file;
+  std::string problem;
+  Connection::Outcome outcome = Connection::Outcome::Failed;
+  try {
+    file = directory.File(kFileName);
+    outcome = Connection::Open(file.string(), connection, problem);
+  } catch (const std::runtime_error& error) {
+    file = directory.Root() / kFileName;
+    problem = error.what();
+  }
+  if (outcome == Connection::Outcome::Damaged) {
+    const std::string damage = problem;
+    if (std::optional<std::filesystem::path> aside = MoveAside(file, problem)) {
+      log::Warning("Preference file ", file.string(), " is damaged (", damage, "); moved it to ", aside->string(),
+                   " and starting with empty preferences");
+      outcome = Connection::Open(file.string(), connection, problem);
+    } else {
+      problem = damage + "; it could not be moved aside: " + problem;
+    }
+  }
+  if (outcome != Connection::Outcome::Ready) {
+    log::Error("Cannot use preference file ", file.string(), " (", problem,
+               "); preferences will last for this run only");
+    Connection::Open(kInMemory, connection, problem);
+  }
+}
+
+SqlitePrefsStore::~SqlitePrefsStore() = default;
+
+int32_t SqlitePrefsStore::GetInt(const std::string& key, int32_t defaultValue) const {
+  int32_t value = defaultValue;
+  connection->Find(key, StoredKind::Int, [&](sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) value = sqlite3_column_int(row, 1);
+  });
+  return value;
+}
+
+float SqlitePrefsStore::GetFloat(const std::string& key, float defaultValue) const {
+  float value = defaultValue;
+  connection->Find(key, StoredKind::Float, [&](sqlite3_stmt* row) {
+    switch (sqlite3_column_type(row, 1)) {
+      case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row, 1)); break;
+      // SQLite keeps a NaN as NULL.
+      case SQLITE_NULL: value = std::numeric_limits<float>::quiet_NaN(); break;
+      default: break;
+    }
+  });
+  return value;
+}
+
+std::string SqlitePrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  std::string value = defaultValue;
+  connection->Find(key, StoredKind::String, [&](sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 1) != SQLITE_TEXT) return;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+    value.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
+  });
+  return value;
+}
+
+void SqlitePrefsStore::SetInt(const std::string& key, int32_t value) {
+  connection->Store(key, StoredKind::Int, [&](sqlite3_stmt* row, int column) { sqlite3_bind_int(row, column, value); });
+}
+
+void SqlitePrefsStore::SetFloat(const std::string& key, float value) {
+  connection->Store(key, StoredKind::Float, [&](sqlite3_stmt* row, int column) {
+    sqlite3_bind_double(row, column, static_cast<double>(value));
+  });
+}
+
+void SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
+  connection->Store(key, StoredKind::String, [&](sqlite3_stmt* row, int column) {
+    sqlite3_bind_text(row, column, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  });
+}
+
+bool SqlitePrefsStore::HasKey(const std::string& key) const { return connection->Contains(key); }
+
+void SqlitePrefsStore::DeleteKey(const std::string& key) { connection->Remove(key); }
+
+void SqlitePrefsStore::DeleteAll() { connection->RemoveAll(); }
+
+}  // namespace qv
