@@ -12,6 +12,11 @@ ToolUtils::Clock& CurrentClock() {
   return clock;
 }
 
+ToolUtils::ReachabilityCheck& CurrentReachabilityCheck() {
+  static ToolUtils::ReachabilityCheck check;
+  return check;
+}
+
 int32_t ParseInt(std::string_view piece) {
   const auto first = piece.find_first_not_of(" \t");
   const auto last = piece.find_last_not_of(" \t");
@@ -43,6 +48,13 @@ int64_t ToolUtils::GetCurrentUnixTimestampSeconds() {
   const Clock& clock = CurrentClock();
   const auto now = clock ? clock() : std::chrono::system_clock::now();
   return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+}
+
+void ToolUtils::SetReachabilityCheck(ReachabilityCheck check) { CurrentReachabilityCheck() = std::move(check); }
+
+bool ToolUtils::IsInternetAvailable() {
+  const ReachabilityCheck& check = CurrentReachabilityCheck();
+  return check && check();
 }
 
 qv::RoutineId ToolUtils::DelayFunction(qv::Component& owner, std::function<void()> functionWantDelay, float timeDelay) {

@@ -1,5 +1,5 @@
 #pragma once
-// Small shared utilities: Unix time, delayed calls and integer lists.
+// Small shared utilities: Unix time, network reachability, delayed calls and integer lists.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -13,11 +13,18 @@ namespace quorvix {
 class ToolUtils {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
+  using ReachabilityCheck = std::function<bool()>;
 
   // Replaces the wall clock (tests, replays); an empty function restores the system clock.
   static void SetClock(Clock clock);
   // Whole seconds since 1970-01-01 00:00 UTC, the fraction dropped.
   static int64_t GetCurrentUnixTimestampSeconds();
+
+  // The app hands in the device's report (qv::Device::InternetReachable); until then, and after an
+  // empty function, the network counts as unreachable.
+  static void SetReachabilityCheck(ReachabilityCheck check);
+  // Whether the device reports some network reachability; no request is made.
+  static bool IsInternetAvailable();
 
   // Runs `functionWantDelay` (when set) after `timeDelay` seconds of game time, or after one frame
   // when the delay is not positive. The sequence belongs to `owner` and ends with it.

@@ -29,6 +29,17 @@ TEST(ToolUtilsTest, EmptyClockRestoresTheSystemClock) {
   EXPECT_NEAR(ToolUtils::GetCurrentUnixTimestampSeconds(), system, 5);
 }
 
+TEST(ToolUtilsTest, InternetFollowsTheDeviceReport) {
+  EXPECT_FALSE(ToolUtils::IsInternetAvailable()) << "nothing reported yet";
+  bool reachable = true;
+  ToolUtils::SetReachabilityCheck([&] { return reachable; });
+  EXPECT_TRUE(ToolUtils::IsInternetAvailable());
+  reachable = false;
+  EXPECT_FALSE(ToolUtils::IsInternetAvailable());
+  ToolUtils::SetReachabilityCheck({});
+  EXPECT_FALSE(ToolUtils::IsInternetAvailable());
+}
+
 TEST(ToolUtilsTest, SplitDropsEmptyPiecesAndParsesDecimals) {
   struct Case {
     const char* text;
