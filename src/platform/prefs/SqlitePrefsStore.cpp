@@ -100,8 +100,6 @@ class SqlitePrefsStore::Connection {
     sqlite3_close(database);
   }
 
-  const std::string& Path() const { return path; }
-
   template <typename Read>
   void Find(const std::string& key, StoredKind kind, Read read) {
     StatementReset reset{select.get()};
