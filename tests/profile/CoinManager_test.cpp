@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "FakePrefsStore.h"
+#include "MemoryStoreFixture.h"
 #include "platform/engine/World.h"
 #include "profile/CoinManager.h"
 #include "profile/KeyGame.h"
@@ -20,7 +20,7 @@ class CoinManagerTest : public ::testing::Test {
     return coins;
   }
 
-  testing::FakePrefsStore& store = testing::FakePrefsStore::Install();
+  qv::MemoryPrefsStore& store = testing::InstallMemoryStore();
   qv::World world;
   std::vector<int32_t> events;
 };

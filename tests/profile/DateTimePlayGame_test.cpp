@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "ClockFixture.h"
-#include "FakePrefsStore.h"
+#include "MemoryStoreFixture.h"
 #include "platform/engine/World.h"
 #include "profile/DateTimePlayGame.h"
 #include "profile/PlayerPrefX.h"
@@ -20,7 +20,7 @@ class DateTimePlayGameTest : public ::testing::Test {
     clock.SetUnixSeconds(kLaunch);
   }
 
-  testing::FakePrefsStore& store = testing::FakePrefsStore::Install();
+  qv::MemoryPrefsStore& store = testing::InstallMemoryStore();
   testing::ManualClock clock;
 };
 

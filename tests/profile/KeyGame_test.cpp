@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "FakePrefsStore.h"
+#include "MemoryStoreFixture.h"
 #include "profile/KeyGame.h"
 #include "profile/PlayerPrefX.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 class KeyGameTest : public ::testing::Test {
  protected:
-  testing::FakePrefsStore& store = testing::FakePrefsStore::Install();
+  qv::MemoryPrefsStore& store = testing::InstallMemoryStore();
 };
 
 TEST_F(KeyGameTest, FreshStoreReadsTheDefaultOfEveryKind) {

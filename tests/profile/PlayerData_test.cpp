@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "FakePrefsStore.h"
 #include "LogCapture.h"
+#include "MemoryStoreFixture.h"
 #include "profile/GameData.h"
 #include "profile/PlayerData.h"
 
@@ -25,7 +25,7 @@ class PlayerDataTest : public ::testing::Test {
 
   std::string Stored() const { return store.GetString(PlayerData::PlayerSaveData, ""); }
 
-  testing::FakePrefsStore& store = testing::FakePrefsStore::Install();
+  qv::MemoryPrefsStore& store = testing::InstallMemoryStore();
 };
 
 TEST_F(PlayerDataTest, LevelCurveNeedsOneHundredPerLevel) {

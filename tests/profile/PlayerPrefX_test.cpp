@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "FakePrefsStore.h"
 #include "LogCapture.h"
+#include "MemoryStoreFixture.h"
 #include "profile/PlayerPrefX.h"
 
 namespace quorvix {
@@ -13,7 +13,7 @@ namespace {
 
 class PlayerPrefXTest : public ::testing::Test {
  protected:
-  testing::FakePrefsStore& store = testing::FakePrefsStore::Install();
+  qv::MemoryPrefsStore& store = testing::InstallMemoryStore();
 };
 
 TEST_F(PlayerPrefXTest, BoolIsStoredAsOneOrZero) {

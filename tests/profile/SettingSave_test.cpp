@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "FakePrefsStore.h"
 #include "LogCapture.h"
+#include "MemoryStoreFixture.h"
 #include "profile/SettingSave.h"
 
 namespace quorvix {
@@ -15,7 +15,7 @@ class SettingSaveTest : public ::testing::Test {
  protected:
   SettingSaveTest() { SettingSave::Create(kDeviceId); }
 
-  testing::FakePrefsStore& store = testing::FakePrefsStore::Install();
+  qv::MemoryPrefsStore& store = testing::InstallMemoryStore();
 };
 
 TEST_F(SettingSaveTest, DefaultNameComesFromTheDeviceIdentifier) {
