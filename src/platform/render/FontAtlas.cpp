@@ -46,7 +46,9 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::filesystem::path& path) {
   std::unique_ptr<FontAtlas> atlas(new FontAtlas());
   FontData& font = *atlas->font;
   font.bytes.assign(std::istreambuf_iterator<char>(file), {});
-  if (font.bytes.empty() || !stbtt_InitFont(&font.info, font.bytes.data(), stbtt_GetFontOffsetForIndex(font.bytes.data(), 0))) {
+  // stb_truetype trusts its input: check the header before it reads the tables.
+  const int offset = font.bytes.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(font.bytes.data(), 0);
+  if (offset < 0 || !stbtt_InitFont(&font.info, font.bytes.data(), offset)) {
     log::Error("not a TrueType font: ", path.string());
     return nullptr;
   }

@@ -1,1 +1,0 @@
-set(QV_TEST_DEPS platform_engine)
