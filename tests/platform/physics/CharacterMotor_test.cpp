@@ -1,0 +1,327 @@
+#include "platform/physics/CharacterMotor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MotorTestScene.h"
+
+namespace qv::test {
+namespace {
+
+TEST(CharacterMotor, FallsAndLandsStableWithoutSinking) {
+  MotorScene scene;
+  auto motor = scene.AddCharacter(Vec3(0, 3, 0));
+  WalkController controller(*motor);
+  scene.Run(2);
+  EXPECT_FALSE(motor->GroundingStatus().foundAnyGround);
+  scene.Run(60);
+  const GroundingReport& ground = motor->GroundingStatus();
+  EXPECT_TRUE(ground.isStableOnGround);
+  EXPECT_EQ(ground.groundBody, scene.floor);
+  EXPECT_NEAR(glm::dot(ground.groundNormal, axis::up), 1.f, 1e-3f);
+  EXPECT_NEAR(motor->TransientPosition().y, motor->settings().contactOffset, 0.01f);
+  EXPECT_LE(scene.Penetration(*motor, {scene.floor}), 0.005f);
+  EXPECT_NEAR(motor->BaseVelocity().y, 0.f, 1e-3f);
+}
+
+struct SlopeCase {
+  float degrees;
+  bool walkable;
+};
+
+class CharacterMotorSlope : public testing::TestWithParam<SlopeCase> {};
+
+TEST_P(CharacterMotorSlope, ClimbsOnlyStableSlopes) {
+  const SlopeCase& slope = GetParam();
+  MotorScene scene;
+  // A long plank rising towards +z, its low edge buried in the floor at z = 2.
+  float length = 12.f;
+  float radians = slope.degrees * kDegToRad;
+  Vec3 center(0, std::sin(radians) * length * 0.5f - 0.25f, 2.f + std::cos(radians) * length * 0.5f);
+  BodyId ramp = scene.AddBox(center, Vec3(3, 0.25f, length * 0.5f), Vec3(-slope.degrees, 0, 0));
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController controller(*motor);
+  controller.move = axis::forward;
+  scene.Run(100);
+  float height = motor->TransientPosition().y;
+  if (slope.walkable) {
+    EXPECT_GT(height, 2.f);
+    EXPECT_TRUE(motor->GroundingStatus().isStableOnGround);
+    EXPECT_EQ(motor->GroundingStatus().groundBody, ramp);
+  } else {
+    EXPECT_LT(height, 0.6f);
+    EXPECT_LT(motor->TransientPosition().z, 2.5f);
+  }
+  EXPECT_LE(scene.Penetration(*motor, {scene.floor, ramp}), 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, CharacterMotorSlope,
+                         testing::Values(SlopeCase{30, true}, SlopeCase{50, true}, SlopeCase{70, false}));
+
+TEST(CharacterMotor, SteepSlopeIsFoundButNotStoodOn) {
+  MotorScene scene;
+  BodyId slope = scene.AddBox(Vec3(0, 2, 0), Vec3(3, 0.25f, 6), Vec3(-70, 0, 0));
+  auto motor = scene.AddCharacter(Vec3(0, 5, -1));
+  WalkController controller(*motor);
+  bool sawSteepGround = false;
+  for (int i = 0; i < 80; ++i) {
+    scene.Run(1);
+    const GroundingReport& ground = motor->GroundingStatus();
+    if (ground.foundAnyGround && ground.groundBody == slope) {
+      sawSteepGround = true;
+      EXPECT_FALSE(ground.isStableOnGround);
+    }
+  }
+  EXPECT_TRUE(sawSteepGround);
+}
+
+struct StepCase {
+  float height;
+  bool climbs;
+};
+
+class CharacterMotorStep : public testing::TestWithParam<StepCase> {};
+
+TEST_P(CharacterMotorStep, StepsUpOnlyLowLedges) {
+  const StepCase& step = GetParam();
+  MotorScene scene;
+  BodyId block = scene.AddBox(Vec3(0, step.height * 0.5f, 12), Vec3(3, step.height * 0.5f, 10));
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController controller(*motor);
+  controller.move = axis::forward;
+  scene.Run(75);
+  Vec3 position = motor->TransientPosition();
+  if (step.climbs) {
+    EXPECT_NEAR(position.y, step.height, 0.03f);
+    EXPECT_GT(position.z, 3.f);
+    EXPECT_TRUE(motor->GroundingStatus().isStableOnGround);
+  } else {
+    EXPECT_LT(position.y, 0.05f);
+    EXPECT_NEAR(position.z, 2.f - motor->settings().capsuleRadius, 0.03f);
+  }
+  EXPECT_LE(scene.Penetration(*motor, {scene.floor, block}), 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ledges, CharacterMotorStep,
+                         testing::Values(StepCase{0.3f, true}, StepCase{0.45f, true}, StepCase{0.8f, false}));
+
+TEST(CharacterMotor, SlidesAlongAWallInsteadOfStopping) {
+  MotorScene scene;
+  BodyId wall = scene.AddBox(Vec3(1.5f, 1.5f, 0), Vec3(0.5f, 1.5f, 20));  // face at x = 1
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController controller(*motor);
+  controller.move = Normalized(Vec3(1, 0, 1));
+  scene.Run(100);
+  Vec3 position = motor->TransientPosition();
+  EXPECT_LE(position.x, 0.5f + 0.02f);
+  EXPECT_GE(position.x, 0.45f);
+  // Along the wall at the projected speed, 5 * cos 45 m/s for 2 s, less the run-up.
+  EXPECT_GT(position.z, 6.f);
+  EXPECT_LE(scene.Penetration(*motor, {wall}), 0.005f);
+}
+
+TEST(CharacterMotor, StaysGroundedOverSmallBumps) {
+  MotorScene scene;
+  std::vector<BodyId> bodies{scene.floor};
+  for (int i = 0; i < 8; ++i) bodies.push_back(scene.AddBox(Vec3(0, 0.04f, 1.5f + i * 1.2f), Vec3(3, 0.04f, 0.2f)));
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController controller(*motor);
+  controller.move = axis::forward;
+  scene.Run(5);
+  for (int i = 0; i < 100; ++i) {
+    scene.Run(1);
+    ASSERT_TRUE(motor->GroundingStatus().isStableOnGround) << "airborne at step " << i;
+  }
+  EXPECT_GT(motor->TransientPosition().z, 9.f);
+  EXPECT_LE(scene.Penetration(*motor, bodies), 0.01f);
+}
+
+TEST(CharacterMotor, JumpLeavesTheGroundAndLandsAgain) {
+  MotorScene scene;
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController controller(*motor);
+  scene.Run(5);
+  ASSERT_TRUE(motor->GroundingStatus().isStableOnGround);
+  controller.jumpRequested = true;
+  scene.Run(1);
+  EXPECT_FALSE(motor->GroundingStatus().foundAnyGround);
+  EXPECT_TRUE(motor->LastGroundingStatus().isStableOnGround);
+  float peak = 0;
+  int landedAfter = -1;
+  for (int i = 0; i < 100 && landedAfter < 0; ++i) {
+    scene.Run(1);
+    peak = std::max(peak, motor->TransientPosition().y);
+    if (motor->GroundingStatus().isStableOnGround) landedAfter = i + 1;
+  }
+  // v^2 / 2g with 10 m/s and 30 m/s^2, less one step of discretisation.
+  EXPECT_NEAR(peak, 100.f / 60.f, 0.15f);
+  EXPECT_GT(landedAfter, 25);
+  EXPECT_LT(landedAfter, 45);
+  EXPECT_NEAR(motor->TransientPosition().y, motor->settings().contactOffset, 0.01f);
+}
+
+TEST(CharacterMotor, ForceUngroundSuspendsSnappingForItsDuration) {
+  MotorScene scene;
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController controller(*motor);
+  scene.Run(3);
+  motor->ForceUnground(0.1f);
+  for (int i = 0; i < 5; ++i) {
+    scene.Run(1);
+    EXPECT_FALSE(motor->GroundingStatus().foundAnyGround) << i;
+  }
+  scene.Run(3);
+  EXPECT_TRUE(motor->GroundingStatus().isStableOnGround);
+}
+
+TEST(CharacterMotor, CapsulesBlockEachOther) {
+  MotorScene scene;
+  auto walker = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  auto stander = scene.AddCharacter(Vec3(0, 0.01f, 4));
+  WalkController walking(*walker);
+  WalkController standing(*stander);
+  walking.move = axis::forward;
+  float closest = 10;
+  for (int i = 0; i < 100; ++i) {
+    scene.Run(1);
+    closest = std::min(closest, Distance(walker->TransientPosition(), stander->TransientPosition()));
+  }
+  EXPECT_GE(closest, 2 * 0.5f - 0.01f);
+  EXPECT_LT(closest, 1.1f);
+  EXPECT_LE(scene.Penetration(*walker, {stander->body()}), 0.005f);
+  EXPECT_NE(std::find(walking.movementHits.begin(), walking.movementHits.end(), stander->body()),
+            walking.movementHits.end());
+}
+
+TEST(CharacterMotor, CallbacksRunInTheDocumentedOrderEachStep) {
+  MotorScene scene;
+  BodyId wall = scene.AddBox(Vec3(0, 1.5f, 1.5f), Vec3(3, 1.5f, 0.5f));  // face at z = 1
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0.4f));
+  WalkController controller(*motor);
+  controller.move = axis::forward;
+  scene.Run(10);
+  const std::vector<std::string>& calls = controller.calls;
+  ASSERT_GE(calls.size(), 6u);
+  EXPECT_EQ(calls[0], "BeforeCharacterUpdate");
+  EXPECT_EQ(calls[1], "UpdateRotation");
+  EXPECT_EQ(calls[2], "UpdateVelocity");
+  EXPECT_EQ(calls[calls.size() - 2], "PostGroundingUpdate");
+  EXPECT_EQ(calls.back(), "AfterCharacterUpdate");
+  auto position = [&](const std::string& name) { return std::find(calls.begin(), calls.end(), name) - calls.begin(); };
+  auto last = [&](const std::string& name) {
+    return static_cast<long>(calls.rend() - std::find(calls.rbegin(), calls.rend(), name)) - 1;
+  };
+  // Movement, then ground, then overlaps, all inside the sweep.
+  EXPECT_LT(last("OnMovementHit"), position("OnGroundHit"));
+  EXPECT_LT(position("OnGroundHit"), position("OnDiscreteCollisionDetected"));
+  EXPECT_LT(last("OnDiscreteCollisionDetected"), position("PostGroundingUpdate"));
+  EXPECT_LT(position("ProcessHitStabilityReport"), position("OnMovementHit"));
+  EXPECT_NE(std::find(controller.overlaps.begin(), controller.overlaps.end(), wall), controller.overlaps.end());
+}
+
+TEST(CharacterMotor, ReportsOverlapsWithTouchedObstaclesEveryStep) {
+  MotorScene scene;
+  BodyId obstacle = scene.AddBox(Vec3(0, 0.5f, 1.6f), Vec3(0.5f, 0.5f, 0.5f));
+  BodyId farAway = scene.AddBox(Vec3(5, 0.5f, 0), Vec3(0.5f, 0.5f, 0.5f));
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController controller(*motor);
+  controller.move = axis::forward;
+  scene.Run(20);
+  for (int i = 0; i < 3; ++i) {
+    scene.Run(1);
+    auto has = [&](BodyId body) {
+      return std::find(controller.overlaps.begin(), controller.overlaps.end(), body) != controller.overlaps.end();
+    };
+    EXPECT_TRUE(has(obstacle));
+    EXPECT_FALSE(has(farAway));
+  }
+}
+
+TEST(CharacterMotor, IgnoredCollidersDoNotBlock) {
+  MotorScene scene;
+  BodyId wall = scene.AddBox(Vec3(0, 1.5f, 2), Vec3(3, 1.5f, 0.2f));
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController controller(*motor);
+  controller.ignored.push_back(wall);
+  controller.move = axis::forward;
+  scene.Run(50);
+  EXPECT_GT(motor->TransientPosition().z, 4.f);
+}
+
+TEST(CharacterMotor, LayerMatrixDecidesWhatBlocksTheCapsule) {
+  MotorScene scene;
+  constexpr int kHandledDoor = 8;
+  scene.AddBox(Vec3(0, 1.5f, 2), Vec3(3, 1.5f, 0.2f), Vec3(0), kHandledDoor);
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController controller(*motor);
+  controller.move = axis::forward;
+  scene.Run(30);
+  EXPECT_LT(motor->TransientPosition().z, 1.6f);
+  scene.world.SetLayerCollision(0, kHandledDoor, false);
+  scene.Run(30);
+  EXPECT_GT(motor->TransientPosition().z, 2.5f);
+}
+
+TEST(CharacterMotor, RecoversFromStartingInsideGeometry) {
+  MotorScene scene;
+  BodyId block = scene.AddBox(Vec3(0.8f, 1, 0), Vec3(0.5f, 1, 0.5f));
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));  // 0.2 m inside the block's face at x = 0.3
+  WalkController controller(*motor);
+  scene.Run(3);
+  EXPECT_LE(scene.Penetration(*motor, {block, scene.floor}), 0.005f);
+  EXPECT_NEAR(motor->TransientPosition().x, 0.3f - 0.5f, 0.02f);
+}
+
+TEST(CharacterMotor, TangentDirectionFollowsTheSurface) {
+  PhysicsWorld world;
+  CharacterMotor motor(world, MotorSettings{}, Vec3(0));
+  Vec3 slopeNormal = Euler(-30, 0, 0) * axis::up;  // rising towards +z
+  Vec3 tangent = motor.GetDirectionTangentToSurface(axis::forward, slopeNormal);
+  EXPECT_NEAR(glm::dot(tangent, slopeNormal), 0.f, 1e-5f);
+  EXPECT_NEAR(Magnitude(tangent), 1.f, 1e-5f);
+  EXPECT_GT(tangent.y, 0.4f);
+  EXPECT_GT(tangent.z, 0.8f);
+}
+
+TEST(CharacterMotor, InterpolatesBetweenStepsUnlessTeleported) {
+  MotorScene scene;
+  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController controller(*motor);
+  controller.move = axis::forward;
+  scene.Run(10);
+  float before = motor->TransientPosition().z;
+  scene.Run(1);
+  float after = motor->TransientPosition().z;
+  EXPECT_NEAR(motor->InterpolatedPosition(0.5f).z, (before + after) * 0.5f, 1e-4f);
+  motor->SetPosition(Vec3(3, 0.01f, 3), false);
+  EXPECT_NEAR(motor->InterpolatedPosition(0.f).z, before, 1e-4f);
+  EXPECT_NEAR(motor->InterpolatedPosition(1.f).z, 3.f, 1e-4f);
+  motor->SetPosition(Vec3(5, 0.01f, 5));
+  EXPECT_EQ(motor->InterpolatedPosition(0.f), Vec3(5, 0.01f, 5));
+}
+
+TEST(CharacterMotor, SameInputsGiveTheSameTrajectory) {
+  auto run = [] {
+    MotorScene scene;
+    scene.AddBox(Vec3(1, 0.15f, 3), Vec3(1, 0.15f, 1));
+    scene.AddBox(Vec3(-1, 1, 6), Vec3(0.5f, 1, 0.5f));
+    auto first = scene.AddCharacter(Vec3(0, 0.01f, 0));
+    auto second = scene.AddCharacter(Vec3(-1.2f, 0.01f, 0.3f));
+    WalkController a(*first), b(*second);
+    a.move = Normalized(Vec3(0.2f, 0, 1));
+    b.move = Normalized(Vec3(0.4f, 0, 1));
+    std::vector<Vec3> trajectory;
+    for (int i = 0; i < 150; ++i) {
+      if (i % 40 == 0) a.jumpRequested = true;
+      scene.Run(1);
+      trajectory.push_back(first->TransientPosition());
+      trajectory.push_back(second->TransientPosition());
+    }
+    return trajectory;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace qv::test
