@@ -32,8 +32,6 @@ class Event {
     }
   }
 
-  size_t ListenerCount() const { return listeners_.size(); }
-
  private:
   std::vector<std::pair<ListenerId, Listener>> listeners_;
   ListenerId nextId_ = 1;
