@@ -101,6 +101,25 @@ bool OpenWithDesktop(const std::string& url) {
 
 }  // namespace
 
+namespace {
+std::unique_ptr<Device>& CurrentDevice() {
+  static std::unique_ptr<Device> device;
+  return device;
+}
+}  // namespace
+
+Device& Device::Current() {
+  std::unique_ptr<Device>& device = CurrentDevice();
+  if (!device) {
+    DeviceSettings settings;
+    settings.openUrls = false;
+    device = std::make_unique<Device>(DataDirectory(std::filesystem::temp_directory_path() / "quorvix-device"), settings);
+  }
+  return *device;
+}
+
+void Device::SetCurrent(std::unique_ptr<Device> device) { CurrentDevice() = std::move(device); }
+
 Device::Device(DataDirectory dataDirectory, DeviceSettings settings)
     : dataDirectory(std::move(dataDirectory)),
       settings(std::move(settings)),

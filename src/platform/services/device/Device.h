@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the machine the game runs on, and the few things it asks of the platform.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ class Device {
   static constexpr const char* kIdentifierFileName = "device-id";
 
   explicit Device(DataDirectory dataDirectory, DeviceSettings settings = {});
+
+  // The process-wide device, set by the app. Until then a device over a scratch folder in the
+  // system's temporary directory serves, with URL opening off.
+  static Device& Current();
+  static void SetCurrent(std::unique_ptr<Device> device);
 
   DeviceSettings& Settings() { return settings; }
   void SetEnvironment(EnvironmentLookup lookup) { environment = std::move(lookup); }
