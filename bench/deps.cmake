@@ -2,3 +2,4 @@
 set(QV_BENCH_DEPS_bench_engine_frame platform_engine)
 set(QV_BENCH_DEPS_bench_prefs platform_prefs)
 set(QV_BENCH_DEPS_bench_device platform_services_device)
+set(QV_BENCH_DEPS_bench_motor_course platform_physics nlohmann_json::nlohmann_json)
