@@ -1,0 +1,23 @@
+#pragma once
+// Draws a mesh at its object's transform with one shared material per sub-mesh slot. Changing a
+// shared material changes every renderer that uses it; dressing a character swaps slots.
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace qv {
+
+class MeshRenderer : public Component {
+ public:
+  std::shared_ptr<const Mesh> sharedMesh;
+  std::vector<std::shared_ptr<Material>> sharedMaterials;  // slot i draws sub-mesh i
+  bool castShadow = true;
+};
+
+// The deforming body of a character; the dressing code finds a character's model through it.
+class SkinnedMeshRenderer : public MeshRenderer {};
+
+}  // namespace qv
