@@ -1,0 +1,98 @@
+#include "platform/tween/TweenRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+bool TweenPlayback::Fire(const std::function<void()>& callback) {
+  if (!silent && callback) callback();
+  return !root.finished;
+}
+
+bool TweenRecord::Involves(const Object* key) const {
+  if (targetKey == key) return true;
+  if (!timeline) return false;
+  for (const SequenceTimeline::Item& item : timeline->items()) {
+    if (item.tween && item.tween->Involves(key)) return true;
+  }
+  return false;
+}
+
+float TweenRecord::Progress(float t, const TweenPlayback& playback) const {
+  if (ease != Ease::Unset) return Evaluate(ease, t);
+  if (curve) return curve->Evaluate(t);
+  return Evaluate(playback.defaultEase, t);
+}
+
+bool TweenRecord::Seek(double time, TweenPlayback& playback) {
+  if (TargetLost()) {
+    playback.targetLost = true;
+    return false;
+  }
+  position = time;
+  double played = time - delay;
+  if (played < 0) {
+    if (!started) return true;
+    played = 0;
+  }
+  if (!started) {
+    started = true;
+    if (timeline) timeline->Begin();
+    if (track) track->Begin();
+    if (callbacks && !playback.Fire(callbacks->onStart)) return false;
+  }
+
+  const int loopCount = EffectiveLoops();
+  int64_t loop = 0;
+  float t = 1;
+  bool completed = true;
+  if (duration > 0 && (loopCount < 0 || played < duration * loopCount)) {
+    loop = static_cast<int64_t>(std::floor(played / duration));
+    t = std::clamp(static_cast<float>((played - static_cast<double>(loop) * duration) / duration), 0.f, 1.f);
+    completed = false;
+  } else if (loopCount > 0) {
+    loop = loopCount - 1;
+  }
+  const int64_t done = completed ? loopCount : loop;
+  const int64_t previouslyDone = loopsDone;
+  loopsDone = done;
+  // The last loop lands exactly on its end, whatever the ease or curve gives at 1.
+  const bool backward = IsBackwardLoop(loop);
+  const float progress = completed ? (backward ? 0.f : 1.f) : Progress(backward ? 1 - t : t, playback);
+
+  if (timeline) {
+    for (int64_t k = previouslyDone; k < done; ++k) {
+      if (!timeline->Goto(IsBackwardLoop(k) ? 0 : duration, playback)) return false;
+      if (callbacks && !playback.Fire(callbacks->onStepComplete)) return false;
+      bool another = k + 1 < done || !completed;
+      if (another && loopType == LoopType::Restart) timeline->Rewind(playback);
+    }
+    if (!timeline->Goto(static_cast<double>(progress) * duration, playback)) return false;
+    if (callbacks && !playback.Fire(callbacks->onUpdate)) return false;
+  } else {
+    if (track) track->Apply(progress);
+    if (callbacks) {
+      if (!playback.Fire(callbacks->onUpdate)) return false;
+      for (int64_t k = previouslyDone; k < done; ++k) {
+        if (!playback.Fire(callbacks->onStepComplete)) return false;
+      }
+    }
+  }
+  if (completed && previouslyDone < done && callbacks) return playback.Fire(callbacks->onComplete);
+  return true;
+}
+
+void TweenRecord::Rewind(TweenPlayback& playback) {
+  if (!started) return;
+  if (TargetLost()) {
+    playback.targetLost = true;
+    return;
+  }
+  if (timeline) timeline->Rewind(playback);
+  if (track) track->Apply(0);
+  position = 0;
+  loopsDone = 0;
+}
+
+}  // namespace qv
