@@ -459,7 +459,11 @@ void CharacterMotor::ResolveOverlaps() {
   BodyRecord* self = impl.Find(body_);
   btRigidBody* capsule = self->object.get();
   float threshold = 2.f * settings_.contactOffset;
-  for (int iteration = 0; iteration < std::max(settings_.maxDecollisionIterations, 1); ++iteration) {
+  int iterations = std::max(settings_.maxDecollisionIterations, 1);
+  for (int iteration = 0; iteration < iterations; ++iteration) {
+    // Squeezed between a moving body and the static world, the static world wins: the last pass
+    // only leaves static geometry.
+    bool staticOnly = iterations > 1 && iteration == iterations - 1;
     btTransform pose = ToBt(CapsuleCenter(position_), rotation_);
     capsule->setWorldTransform(pose);
     btVector3 min, max;
@@ -476,7 +480,7 @@ void CharacterMotor::ResolveOverlaps() {
     }
     bool pushed = false;
     for (const Contact& contact : contacts_) {
-      if (contact.distance >= 0) continue;
+      if (contact.distance >= 0 || (staticOnly && world_.Type(contact.body) != BodyType::Static)) continue;
       position_ += contact.normal * (-contact.distance + 0.1f * settings_.contactOffset);
       pushed = true;
     }
