@@ -1,0 +1,87 @@
+#pragma once
+// What the keyboard, mouse and touch screen did, as game code sees it for one frame. A backend
+// (the SDL event pump, a test, the headless runner) feeds events at any time; Publish makes
+// everything fed since the previous Publish visible at once, so every reader in a frame agrees.
+//
+// Screen coordinates are pixels with the origin at the bottom-left corner, y up.
+#include <array>
+#include <bitset>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/KeyCode.h"
+#include "platform/input/Touch.h"
+#include "platform/math/Math.h"
+
+namespace qv {
+
+inline constexpr int kMouseButtonCount = 3;  // 0 left, 1 right, 2 middle
+
+class InputState {
+ public:
+  // Feeding side. A press and a release fed within one frame still report the press edge.
+  void PressKey(KeyCode key);
+  void ReleaseKey(KeyCode key);
+  void MoveMouse(Vec2 position);
+  void PressMouseButton(int button);
+  void ReleaseMouseButton(int button);
+  void BeginTouch(int fingerId, Vec2 position);
+  void MoveTouch(int fingerId, Vec2 position);
+  void EndTouch(int fingerId, Vec2 position);
+  void CancelTouch(int fingerId);
+  void AddText(std::string_view utf8);
+  // Releases every key and button and cancels every touch (the window lost focus).
+  void ReleaseAll();
+  // Once per frame, before the world steps; the smoothed axes advance by the given real time.
+  void Publish(float unscaledDeltaSeconds);
+  void Reset();
+
+  // Reading side.
+  bool GetKey(KeyCode key) const { return held_[Index(key)]; }
+  bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }
+  bool GetKeyUp(KeyCode key) const { return up_[Index(key)]; }
+  bool GetMouseButton(int button) const;
+  bool GetMouseButtonDown(int button) const;
+  bool GetMouseButtonUp(int button) const;
+  Vec2 mousePosition() const { return mousePosition_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& GetTouch(int index) const { return touches_.at(index).published; }
+  const Touch* FindTouch(int fingerId) const;
+  const std::string& inputString() const { return text_; }  // UTF-8 typed this frame
+  // "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows); 0 for other names.
+  // Raw is -1, 0 or 1; the smoothed value moves towards it at kAxisSensitivity per second and
+  // snaps through 0 when the direction reverses.
+  float GetAxisRaw(std::string_view axis) const;
+  float GetAxis(std::string_view axis) const;
+
+  static constexpr float kAxisSensitivity = 3;
+
+ private:
+  using KeySet = std::bitset<static_cast<size_t>(KeyCode::Count)>;
+  struct TrackedTouch {
+    Touch published;
+    Vec2 fedPosition{0};
+    bool shown = false;  // published at least once
+    bool ended = false;
+    bool canceled = false;
+  };
+  static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+  static int AxisIndex(std::string_view axis);
+  TrackedTouch* FindTracked(int fingerId);
+  float RawAxis(int axisIndex) const;
+
+  KeySet fedHeld_, fedPressed_, fedReleased_;
+  KeySet held_, down_, up_;
+  std::array<bool, kMouseButtonCount> fedButtonHeld_{}, fedButtonPressed_{}, fedButtonReleased_{};
+  std::array<bool, kMouseButtonCount> buttonHeld_{}, buttonDown_{}, buttonUp_{};
+  Vec2 fedMousePosition_{0};
+  Vec2 mousePosition_{0};
+  std::vector<TrackedTouch> tracked_;
+  std::vector<TrackedTouch> touches_;  // the published frame, in the order the touches began
+  std::string fedText_;
+  std::string text_;
+  std::array<float, 2> smoothedAxes_{};
+};
+
+}  // namespace qv

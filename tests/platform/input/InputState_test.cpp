@@ -1,0 +1,167 @@
+#include "platform/input/InputState.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace qv {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+TEST(InputState, KeyEdgesLastOneFrame) {
+  InputState input;
+  input.PressKey(KeyCode::Space);
+  input.Publish(kFrame);
+  EXPECT_TRUE(input.GetKey(KeyCode::Space));
+  EXPECT_TRUE(input.GetKeyDown(KeyCode::Space));
+  EXPECT_FALSE(input.GetKeyUp(KeyCode::Space));
+
+  input.Publish(kFrame);
+  EXPECT_TRUE(input.GetKey(KeyCode::Space));
+  EXPECT_FALSE(input.GetKeyDown(KeyCode::Space));
+
+  input.ReleaseKey(KeyCode::Space);
+  EXPECT_TRUE(input.GetKey(KeyCode::Space)) << "fed changes wait for Publish";
+  input.Publish(kFrame);
+  EXPECT_FALSE(input.GetKey(KeyCode::Space));
+  EXPECT_TRUE(input.GetKeyUp(KeyCode::Space));
+}
+
+TEST(InputState, PressAndReleaseWithinOneFrameStillReportsBothEdges) {
+  InputState input;
+  input.PressKey(KeyCode::Return);
+  input.ReleaseKey(KeyCode::Return);
+  input.PressMouseButton(0);
+  input.ReleaseMouseButton(0);
+  input.Publish(kFrame);
+  EXPECT_TRUE(input.GetKeyDown(KeyCode::Return));
+  EXPECT_TRUE(input.GetKeyUp(KeyCode::Return));
+  EXPECT_FALSE(input.GetKey(KeyCode::Return));
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  EXPECT_FALSE(input.GetMouseButton(0));
+}
+
+TEST(InputState, TouchPhasesFollowTheFinger) {
+  InputState input;
+  input.BeginTouch(3, {100, 200});
+  input.Publish(kFrame);
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).fingerId, 3);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+
+  input.Publish(kFrame);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
+
+  input.MoveTouch(3, {130, 190});
+  input.Publish(kFrame);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(input.GetTouch(0).deltaPosition, Vec2(30, -10));
+
+  input.EndTouch(3, {140, 190});
+  input.Publish(kFrame);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(input.GetTouch(0).position, Vec2(140, 190));
+
+  input.Publish(kFrame);
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_EQ(input.FindTouch(3), nullptr);
+}
+
+TEST(InputState, TapWithinOneFrameShowsBeganThenEnded) {
+  InputState input;
+  input.BeginTouch(0, {10, 10});
+  input.EndTouch(0, {10, 10});
+  input.Publish(kFrame);
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+  input.Publish(kFrame);
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST(InputState, LosingFocusReleasesKeysAndCancelsTouches) {
+  InputState input;
+  input.PressKey(KeyCode::W);
+  input.BeginTouch(0, {5, 5});
+  input.Publish(kFrame);
+  input.ReleaseAll();
+  input.Publish(kFrame);
+  EXPECT_FALSE(input.GetKey(KeyCode::W));
+  EXPECT_TRUE(input.GetKeyUp(KeyCode::W));
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST(InputState, TypedTextLastsOneFrame) {
+  InputState input;
+  input.AddText("ab");
+  input.AddText("\xC3\xA9");
+  input.Publish(kFrame);
+  EXPECT_EQ(input.inputString(), "ab\xC3\xA9");
+  input.Publish(kFrame);
+  EXPECT_EQ(input.inputString(), "");
+}
+
+struct AxisCase {
+  std::vector<KeyCode> held;
+  float horizontal;
+  float vertical;
+};
+
+TEST(InputState, RawAxesFromWasdAndArrows) {
+  const AxisCase cases[] = {
+      {{}, 0, 0},
+      {{KeyCode::D}, 1, 0},
+      {{KeyCode::LeftArrow}, -1, 0},
+      {{KeyCode::A, KeyCode::D}, 0, 0},
+      {{KeyCode::W, KeyCode::UpArrow}, 0, 1},
+      {{KeyCode::S, KeyCode::RightArrow}, 1, -1},
+  };
+  for (const AxisCase& c : cases) {
+    InputState input;
+    for (KeyCode key : c.held) input.PressKey(key);
+    input.Publish(kFrame);
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), c.horizontal) << c.held.size();
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), c.vertical) << c.held.size();
+  }
+  EXPECT_EQ(InputState().GetAxisRaw("Mouse X"), 0);
+}
+
+TEST(InputState, SmoothedAxisRampsAndSnapsThroughZeroOnReversal) {
+  InputState input;
+  input.PressKey(KeyCode::D);
+  input.Publish(0.1f);
+  EXPECT_NEAR(input.GetAxis("Horizontal"), 0.3f, 1e-5f);
+  input.Publish(0.1f);
+  input.Publish(0.2f);
+  EXPECT_EQ(input.GetAxis("Horizontal"), 1);
+
+  input.ReleaseKey(KeyCode::D);
+  input.PressKey(KeyCode::A);
+  input.Publish(0.1f);
+  EXPECT_NEAR(input.GetAxis("Horizontal"), -0.3f, 1e-5f) << "reversing starts from zero";
+}
+
+TEST(InputFacade, KeysByNameReadTheProcessState) {
+  const std::pair<const char*, KeyCode> names[] = {
+      {"a", KeyCode::A}, {"z", KeyCode::Z}, {"7", KeyCode::Alpha7}, {"space", KeyCode::Space},
+      {"left", KeyCode::LeftArrow}, {"right shift", KeyCode::RightShift}, {"escape", KeyCode::Escape},
+  };
+  for (const auto& [name, key] : names) EXPECT_EQ(KeyCodeFromName(name), key) << name;
+  EXPECT_EQ(KeyCodeFromName("hyper"), KeyCode::None);
+
+  Input::state().Reset();
+  Input::state().PressKey(KeyCode::Space);
+  Input::state().Publish(kFrame);
+  EXPECT_TRUE(Input::GetKeyDown("space"));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+  EXPECT_FALSE(Input::GetKey("hyper"));
+  Input::state().Reset();
+}
+
+}  // namespace
+}  // namespace qv
