@@ -30,7 +30,7 @@ struct BlobShadow {
   Vec3 position{0};  // the caster; the disc lies at (x, groundHeight, z)
   float groundHeight = 0;
   float radius = 0.6f;
-  float opacity = 0.35f;  // fades further as the caster rises above the ground
+  float opacity = 0.45f;  // fades further as the caster rises above the ground
 };
 
 struct ParticleDraw {

@@ -51,7 +51,7 @@ void Disc(MeshBuilder& out, float radius, float y, bool facingUp, int segments) 
   for (int s = 0; s <= segments; ++s) {
     const float angle = kTau * s / segments;
     const float c = std::cos(angle), sn = std::sin(angle);
-    out.AddVertex({radius * c, y, radius * sn}, {0, normalY, 0}, {0.5f + 0.5f * c, 0.5f + 0.5f * sn});
+    out.AddVertex({radius * c, y, radius * sn}, {0, normalY, 0}, {0.5f + 0.5f * c, 0.5f - 0.5f * normalY * sn});
   }
   for (int s = 0; s < segments; ++s) {
     if (facingUp) {
@@ -79,13 +79,17 @@ void Box(MeshBuilder& out, Vec3 size, float bevelRadius, int bevelSegments) {
   const Vec3 half = size * 0.5f;
   const float radius = std::clamp(bevelRadius, 0.f, std::min({half.x, half.y, half.z}));
   const Vec3 inner = half - Vec3(radius);
-  // Face normal axis, its sign, then the u and v axes with cross(v, u) along the normal.
+  // Face normal axis, its sign, the grid's u and v axes (cross(v, u) along the normal), and the
+  // world directions that are right and up in the picture for someone facing that side.
   struct Face {
     int normalAxis;
     float sign;
     int uAxis, vAxis;
+    Vec3 pictureRight, pictureUp;
   };
-  const Face faces[] = {{1, 1, 0, 2}, {1, -1, 2, 0}, {0, 1, 2, 1}, {0, -1, 1, 2}, {2, 1, 1, 0}, {2, -1, 0, 1}};
+  const Face faces[] = {{1, 1, 0, 2, {1, 0, 0}, {0, 0, 1}},  {1, -1, 2, 0, {1, 0, 0}, {0, 0, -1}},
+                        {0, 1, 2, 1, {0, 0, 1}, {0, 1, 0}},  {0, -1, 1, 2, {0, 0, -1}, {0, 1, 0}},
+                        {2, 1, 1, 0, {-1, 0, 0}, {0, 1, 0}}, {2, -1, 0, 1, {1, 0, 0}, {0, 1, 0}}};
   for (const Face& face : faces) {
     const std::vector<float> us = BevelSamples(half[face.uAxis], radius, bevelSegments);
     const std::vector<float> vs = BevelSamples(half[face.vAxis], radius, bevelSegments);
@@ -103,7 +107,9 @@ void Box(MeshBuilder& out, Vec3 size, float bevelRadius, int bevelSegments) {
           normal = Normalized(p - core);
           p = core + normal * radius;
         }
-        const Vec2 uv{u / size[face.uAxis] + 0.5f, v / size[face.vAxis] + 0.5f};
+        const Vec3 flat = glm::clamp(p, -half, half);
+        const Vec2 uv{0.5f + glm::dot(flat, face.pictureRight) / glm::dot(size, glm::abs(face.pictureRight)),
+                      0.5f - glm::dot(flat, face.pictureUp) / glm::dot(size, glm::abs(face.pictureUp))};
         out.AddVertex(p, normal, uv);
       }
     }
@@ -123,7 +129,7 @@ void Sphere(MeshBuilder& out, float radius, int segments, int rings) {
     const float t = kPi * r / rings;
     const Vec2 normal{std::sin(t), -std::cos(t)};
     profile.push_back({r == 0 || r == rings ? 0.f : radius * normal.x, radius * normal.y, normal,
-                       static_cast<float>(r) / rings});
+                       1 - static_cast<float>(r) / rings});
   }
   Revolve(out, profile, segments);
 }
@@ -134,7 +140,7 @@ void Capsule(MeshBuilder& out, float radius, float height, int segments, int cap
   std::vector<ProfilePoint> profile;
   auto addCapRing = [&](float t, float centreY, float arc, bool pole) {
     const Vec2 normal{std::sin(t), -std::cos(t)};
-    profile.push_back({pole ? 0.f : radius * normal.x, centreY + radius * normal.y, normal, arc / total});
+    profile.push_back({pole ? 0.f : radius * normal.x, centreY + radius * normal.y, normal, 1 - arc / total});
   };
   for (int r = 0; r <= capRings; ++r) {
     const float t = kPi / 2 * r / capRings;
@@ -150,7 +156,7 @@ void Capsule(MeshBuilder& out, float radius, float height, int segments, int cap
 
 void Cylinder(MeshBuilder& out, float radius, float height, int segments) {
   const float h = height * 0.5f;
-  Revolve(out, {{radius, -h, {1, 0}, 0}, {radius, h, {1, 0}, 1}}, segments);
+  Revolve(out, {{radius, -h, {1, 0}, 1}, {radius, h, {1, 0}, 0}}, segments);
   Disc(out, radius, h, true, segments);
   Disc(out, radius, -h, false, segments);
 }
@@ -158,7 +164,7 @@ void Cylinder(MeshBuilder& out, float radius, float height, int segments) {
 void Cone(MeshBuilder& out, float radius, float height, int segments) {
   const float h = height * 0.5f;
   const Vec2 normal = glm::normalize(Vec2(height, radius));
-  Revolve(out, {{radius, -h, normal, 0}, {0, h, normal, 1}}, segments);
+  Revolve(out, {{radius, -h, normal, 1}, {0, h, normal, 0}}, segments);
   Disc(out, radius, -h, false, segments);
 }
 
@@ -171,8 +177,8 @@ void HexagonPrism(MeshBuilder& out, float radius, float height) {
   for (int k = 0; k < 6; ++k) {
     const Vec3 a = corner(k, -h), b = corner(k, h), c = corner(k + 1, h), d = corner(k + 1, -h);
     const Vec3 normal = Normalized(Vec3(a.x + d.x, 0, a.z + d.z));
-    out.AddQuad(out.AddVertex(a, normal, {0, 0}), out.AddVertex(b, normal, {0, 1}), out.AddVertex(c, normal, {1, 1}),
-                out.AddVertex(d, normal, {1, 0}));
+    out.AddQuad(out.AddVertex(a, normal, {0, 1}), out.AddVertex(b, normal, {0, 0}), out.AddVertex(c, normal, {1, 0}),
+                out.AddVertex(d, normal, {1, 1}));
   }
   for (float sign : {1.f, -1.f}) {
     const Vec3 normal{0, sign, 0};
@@ -180,7 +186,7 @@ void HexagonPrism(MeshBuilder& out, float radius, float height) {
     const uint32_t first = out.VertexCount();
     for (int k = 0; k < 6; ++k) {
       const Vec3 p = corner(k, sign * h);
-      out.AddVertex(p, normal, {0.5f + 0.5f * p.x / radius, 0.5f + 0.5f * p.z / radius});
+      out.AddVertex(p, normal, {0.5f + 0.5f * p.x / radius, 0.5f - 0.5f * sign * p.z / radius});
     }
     for (uint32_t k = 0; k < 6; ++k) {
       const uint32_t next = first + (k + 1) % 6;
@@ -195,7 +201,7 @@ void HexagonPrism(MeshBuilder& out, float radius, float height) {
 
 void Ring(MeshBuilder& out, float innerRadius, float outerRadius, float height, int segments) {
   const float h = height * 0.5f;
-  Revolve(out, {{outerRadius, -h, {1, 0}, 0}, {outerRadius, h, {1, 0}, 1}}, segments);
+  Revolve(out, {{outerRadius, -h, {1, 0}, 1}, {outerRadius, h, {1, 0}, 0}}, segments);
   Revolve(out, {{innerRadius, h, {-1, 0}, 0}, {innerRadius, -h, {-1, 0}, 1}}, segments);
   // The flat faces: a revolved profile walking inwards on top and outwards underneath.
   const float innerV = innerRadius / outerRadius;
@@ -208,8 +214,8 @@ void Plane(MeshBuilder& out, Vec2 size, int subdivisions) {
   const uint32_t first = out.VertexCount();
   for (int i = 0; i <= n; ++i) {
     for (int j = 0; j <= n; ++j) {
-      const Vec2 uv{static_cast<float>(i) / n, static_cast<float>(j) / n};
-      out.AddVertex({(uv.x - 0.5f) * size.x, 0, (uv.y - 0.5f) * size.y}, {0, 1, 0}, uv);
+      const Vec2 grid{static_cast<float>(i) / n, static_cast<float>(j) / n};
+      out.AddVertex({(grid.x - 0.5f) * size.x, 0, (grid.y - 0.5f) * size.y}, {0, 1, 0}, {grid.x, 1 - grid.y});
     }
   }
   const uint32_t rows = n + 1;

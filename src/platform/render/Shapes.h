@@ -1,6 +1,8 @@
 #pragma once
 // Procedural primitives, centred on the origin with y as their long axis, sizes in world units.
-// Each adds its geometry to a builder so primitives can be combined into models.
+// Each adds its geometry to a builder so primitives can be combined into models. Texture
+// coordinates put the picture's top-left at uv (0, 0) and show it upright and unmirrored to
+// someone facing the surface (sides with +y up; the top with +z up).
 #include "platform/render/MeshBuilder.h"
 
 namespace qv::shapes {
@@ -17,7 +19,7 @@ void Cone(MeshBuilder& out, float radius, float height, int segments = 24);
 void HexagonPrism(MeshBuilder& out, float radius, float height);
 // A flat annulus with some thickness, lying in the xz plane.
 void Ring(MeshBuilder& out, float innerRadius, float outerRadius, float height, int segments = 48);
-// In the xz plane facing +y; u runs along +x, v along +z.
+// In the xz plane facing +y.
 void Plane(MeshBuilder& out, Vec2 size, int subdivisions = 1);
 
 }  // namespace qv::shapes

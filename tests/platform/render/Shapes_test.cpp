@@ -100,6 +100,48 @@ TEST_P(ClosedShapesTest, AreWatertightAndEncloseTheirVolume) {
   EXPECT_NEAR(SignedVolume(*mesh), GetParam().volume, GetParam().volume * GetParam().volumeTolerance);
 }
 
+// Pictures (memory tiles, faces, signs) must read upright and unmirrored from the front: the
+// texture's top-left, uv (0, 0), lies top-left as seen by someone facing the surface.
+TEST(ShapeUvTest, PicturesFaceTheViewerUpright) {
+  struct Side {
+    const char* name;
+    std::function<void(MeshBuilder&)> build;
+    Vec3 normal;        // which vertices to look at
+    Vec3 viewerRight;   // world direction that is right for someone facing that side
+    Vec3 viewerUp;
+  };
+  const Side sides[] = {
+      {"plane from above", [](MeshBuilder& b) { shapes::Plane(b, {2, 2}); }, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+      {"box front", [](MeshBuilder& b) { shapes::Box(b, {2, 2, 2}); }, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+      {"box back", [](MeshBuilder& b) { shapes::Box(b, {2, 2, 2}); }, {0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+      {"box right", [](MeshBuilder& b) { shapes::Box(b, {2, 2, 2}); }, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+      {"box top", [](MeshBuilder& b) { shapes::Box(b, {2, 2, 2}); }, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+      {"hexagon top", [](MeshBuilder& b) { shapes::HexagonPrism(b, 1, 1); }, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+  };
+  for (const Side& side : sides) {
+    MeshBuilder builder;
+    side.build(builder);
+    auto mesh = builder.Build(side.name);
+    int checked = 0;
+    for (const Vertex& v : mesh->Vertices()) {
+      if (glm::dot(v.normal, side.normal) < 0.99f) continue;
+      const float right = glm::dot(v.position, side.viewerRight), up = glm::dot(v.position, side.viewerUp);
+      if (std::abs(right) < 0.4f || std::abs(up) < 0.4f) continue;  // corners only
+      EXPECT_EQ(v.uv.x > 0.5f, right > 0) << side.name;
+      EXPECT_EQ(v.uv.y < 0.5f, up > 0) << side.name;
+      ++checked;
+    }
+    EXPECT_GE(checked, 3) << side.name;
+  }
+  MeshBuilder sphere;
+  shapes::Sphere(sphere, 1);
+  for (const Vertex& v : sphere.Build("sphere")->Vertices()) {
+    if (std::abs(v.position.y) > 0.9f) {
+      EXPECT_EQ(v.uv.y < 0.5f, v.position.y > 0);
+    }
+  }
+}
+
 const float kHexArea = 3 * std::sqrt(3.f) / 2;
 
 std::vector<ShapeCase> AllShapes() {

@@ -1,0 +1,35 @@
+#pragma once
+// A linked GLSL program and its uniform locations. Internal to the GL renderer.
+#include <string>
+#include <unordered_map>
+
+#include "platform/math/Math.h"
+
+namespace qv {
+
+class GlProgram {
+ public:
+  // Compile or link errors are logged and leave the program invalid.
+  GlProgram(const char* vertexSource, const char* fragmentSource, const char* name);
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  bool Valid() const { return program != 0; }
+  void Use() const;
+  void Set(const char* uniform, float value);
+  void Set(const char* uniform, int value);
+  void Set(const char* uniform, Vec2 value);
+  void Set(const char* uniform, Vec3 value);
+  void Set(const char* uniform, Vec4 value);
+  void Set(const char* uniform, const Mat3& value);
+  void Set(const char* uniform, const Mat4& value);
+
+ private:
+  int Location(const char* uniform);
+
+  unsigned program = 0;
+  std::unordered_map<std::string, int> locations;
+};
+
+}  // namespace qv

@@ -1,0 +1,289 @@
+#include "platform/render/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/render/GlMeshCache.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlQuadStream.h"
+#include "platform/render/GlTextureCache.h"
+#include "platform/render/QuadBatch.h"
+#include "platform/render/Shaders.h"
+
+namespace qv {
+namespace {
+
+// GPU copies unused for this many frames are released (about ten seconds at 60 frames a second).
+constexpr uint64_t kUnusedFramesBeforeRelease = 600;
+constexpr float kShadowLift = 0.02f;  // above the ground, against depth fighting
+
+Vec3 Rgb(Color color, float intensity = 1) { return Vec3(color.r, color.g, color.b) * intensity; }
+
+struct SortedItem {
+  const DrawItem* item;
+  float distance;
+};
+
+}  // namespace
+
+struct GlRenderer::Gpu {
+  GlProgram lit{shaders::kLitVertex, shaders::kLitFragment, "lit"};
+  GlProgram sky{shaders::kSkyVertex, shaders::kSkyFragment, "sky"};
+  GlProgram quad{shaders::kQuadVertex, shaders::kQuadFragment, "quad"};
+  GlMeshCache meshes;
+  GlTextureCache textures;
+  GlQuadStream quadStream;
+  QuadBatch batch;
+  std::vector<SortedItem> transparent;
+  std::vector<Particle> particles;
+  unsigned emptyVertexArray = 0;
+
+  Gpu() { glGenVertexArrays(1, &emptyVertexArray); }
+  ~Gpu() { glDeleteVertexArrays(1, &emptyVertexArray); }
+
+  void SetLightUniforms(GlProgram& program, const RenderFrame& frame) {
+    const Lighting& l = frame.lighting;
+    program.Set("uToSun", Normalized(-l.sunDirection));
+    program.Set("uSunColor", Rgb(l.sunColor, l.sunIntensity));
+    program.Set("uAmbientSky", Rgb(l.ambientSky, l.ambientIntensity));
+    program.Set("uAmbientGround", Rgb(l.ambientGround, l.ambientIntensity));
+    program.Set("uCameraPosition", frame.camera.position);
+    program.Set("uFogColor", Rgb(l.skyHorizon));
+    program.Set("uFogRange", Vec2(l.fogStart, l.fogEnd));
+  }
+
+  void DrawMesh(const DrawItem& item, uint64_t frame) {
+    const auto& subMeshes = item.mesh->SubMeshes();
+    if (item.subMesh < 0 || item.subMesh >= static_cast<int>(subMeshes.size())) return;
+    const SubMesh& sub = subMeshes[item.subMesh];
+    meshes.Bind(*item.mesh, frame);
+    textures.Bind(item.material->MainTexture().get(), frame);
+    lit.Set("uModel", item.model);
+    lit.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
+    lit.Set("uBaseColor", item.colorOverride.value_or(item.material->BaseColor()).ToVec4());
+    lit.Set("uAlphaCutoff", item.material->AlphaCutoff());
+    lit.Set("uTextureScale", item.material->TextureScale());
+    // A mirroring model matrix turns clockwise faces anticlockwise on screen.
+    glFrontFace(glm::determinant(Mat3(item.model)) < 0 ? GL_CCW : GL_CW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(sub.indexStart) * sizeof(uint32_t)));
+  }
+
+  void FlushQuads(const Texture* texture, uint64_t frame) {
+    if (batch.Empty()) return;
+    textures.Bind(texture, frame);
+    quadStream.Draw(batch);
+    batch.Clear();
+  }
+};
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const WindowSettings& settings, std::shared_ptr<const FontAtlas> font) {
+  if (!font) font = FontAtlas::Load();
+  if (!font) return nullptr;
+  auto window = RenderWindow::Open(settings);
+  if (!window) return nullptr;
+  log::Info("GL: ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(window), std::move(font)));
+  if (!renderer->gpu->lit.Valid() || !renderer->gpu->sky.Valid() || !renderer->gpu->quad.Valid()) return nullptr;
+  return renderer;
+}
+
+GlRenderer::GlRenderer(std::unique_ptr<RenderWindow> window, std::shared_ptr<const FontAtlas> font)
+    : window(std::move(window)), font(std::move(font)), gpu(std::make_unique<Gpu>()) {}
+
+GlRenderer::~GlRenderer() = default;
+
+ViewportSize GlRenderer::Viewport() const { return window->DrawableSize(); }
+
+void GlRenderer::Present() { window->Present(); }
+
+void GlRenderer::Render(const RenderFrame& frame) {
+  Gpu& g = *gpu;
+  ++frameNumber;
+  stats = {};
+  const ViewportSize viewport = Viewport();
+  if (viewport.width <= 0 || viewport.height <= 0) return;
+  glViewport(0, 0, viewport.width, viewport.height);
+  const Camera& camera = frame.camera;
+  const Mat4 view = camera.View();
+  const Mat4 viewProjection = camera.Projection(static_cast<float>(viewport.width) / viewport.height) * view;
+  const Vec3 cameraRight = camera.rotation * axis::right;
+  const Vec3 cameraUp = camera.rotation * axis::up;
+
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+
+  // Sky: a full-screen triangle behind everything.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  g.sky.Use();
+  g.sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
+  g.sky.Set("uCameraPosition", camera.position);
+  g.sky.Set("uSkyTop", Rgb(frame.lighting.skyTop));
+  g.sky.Set("uSkyHorizon", Rgb(frame.lighting.skyHorizon));
+  g.sky.Set("uToSun", Normalized(-frame.lighting.sunDirection));
+  g.sky.Set("uSunColor", Rgb(frame.lighting.sunColor, frame.lighting.sunIntensity));
+  glBindVertexArray(g.emptyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+
+  // Opaque meshes in submission order; blended ones wait for the far-to-near pass.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  g.lit.Use();
+  g.lit.Set("uViewProjection", viewProjection);
+  g.lit.Set("uTexture", 0);
+  g.SetLightUniforms(g.lit, frame);
+  g.transparent.clear();
+  for (const DrawItem& item : frame.items) {
+    if (!item.mesh || !item.material) continue;
+    const float alpha = item.colorOverride ? item.colorOverride->a : item.material->BaseColor().a;
+    if (alpha <= 0) continue;
+    if (item.material->IsTransparent() || alpha < 1) {
+      g.transparent.push_back({&item, Distance(camera.position, Vec3(item.model[3]))});
+      continue;
+    }
+    g.DrawMesh(item, frameNumber);
+    ++stats.meshDraws;
+  }
+
+  // Everything from here blends over the opaque scene without writing depth.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+
+  g.quad.Use();
+  g.quad.Set("uMatrix", viewProjection);
+  g.quad.Set("uTexture", 0);
+  g.quad.Set("uCameraPosition", camera.position);
+  g.quad.Set("uFogColor", Rgb(frame.lighting.skyHorizon));
+  g.quad.Set("uFogRange", Vec2(frame.lighting.fogStart, frame.lighting.fogEnd));
+  g.quad.Set("uUseFog", 1.f);
+  glDisable(GL_CULL_FACE);
+  for (const BlobShadow& shadow : frame.shadows) {
+    // Higher casters throw smaller, fainter shadows.
+    const float height = std::max(0.f, shadow.position.y - shadow.groundHeight);
+    const float fade = std::clamp(1 - height / (shadow.radius * 8 + 1e-3f), 0.25f, 1.f);
+    const float radius = shadow.radius * (0.6f + 0.4f * fade);
+    const Vec3 centre{shadow.position.x, shadow.groundHeight + kShadowLift, shadow.position.z};
+    g.batch.AddBillboard(centre, {radius, 0, 0}, {0, 0, radius}, colors::black.WithAlpha(shadow.opacity * fade),
+                         shaders::kQuadSoftDot);
+  }
+  stats.shadows = g.batch.QuadCount();
+  g.FlushQuads(nullptr, frameNumber);
+
+  g.lit.Use();
+  glEnable(GL_CULL_FACE);
+  std::sort(g.transparent.begin(), g.transparent.end(),
+            [](const SortedItem& a, const SortedItem& b) { return a.distance > b.distance; });
+  for (const SortedItem& sorted : g.transparent) {
+    g.DrawMesh(*sorted.item, frameNumber);
+    ++stats.transparentDraws;
+  }
+  glDisable(GL_CULL_FACE);
+
+  g.quad.Use();
+  for (const ParticleDraw& draw : frame.particles) {
+    if (!draw.effect) continue;
+    draw.effect->Evaluate(draw.age, g.particles);
+    const float mode = draw.effect->texture ? shaders::kQuadTextured : shaders::kQuadSoftDot;
+    for (const Particle& p : g.particles) {
+      g.batch.AddBillboard(p.position, cameraRight * (p.size * 0.5f), cameraUp * (p.size * 0.5f), p.color, mode);
+    }
+    stats.particles += static_cast<int>(g.particles.size());
+    g.FlushQuads(draw.effect->texture.get(), frameNumber);
+  }
+
+  for (const WorldText& text : frame.worldTexts) {
+    const Vec3 right = text.rotation ? *text.rotation * axis::right : cameraRight;
+    const Vec3 up = text.rotation ? *text.rotation * axis::up : cameraUp;
+    g.batch.AddWorldText(text, right, up, *font);
+  }
+  stats.glyphs += g.batch.QuadCount();
+  g.FlushQuads(font->AtlasTexture().get(), frameNumber);
+
+  // Screen items, in order, batched while texture and clip stay the same.
+  glDisable(GL_DEPTH_TEST);
+  g.quad.Set("uMatrix", glm::ortho(0.f, static_cast<float>(viewport.width), static_cast<float>(viewport.height), 0.f,
+                                   -1.f, 1.f));
+  g.quad.Set("uUseFog", 0.f);
+  const Texture* batchTexture = nullptr;
+  std::optional<ScreenClip> batchClip;
+  const auto applyClip = [&](const std::optional<ScreenClip>& clip) {
+    if (!clip) {
+      glDisable(GL_SCISSOR_TEST);
+      return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const int x = static_cast<int>(std::floor(clip->min.x));
+    const int top = static_cast<int>(std::floor(clip->min.y));
+    const int width = std::max(0, static_cast<int>(std::ceil(clip->max.x)) - x);
+    const int height = std::max(0, static_cast<int>(std::ceil(clip->max.y)) - top);
+    glScissor(x, viewport.height - top - height, width, height);
+  };
+  const auto sameClip = [](const std::optional<ScreenClip>& a, const std::optional<ScreenClip>& b) {
+    return a.has_value() == b.has_value() && (!a || (a->min == b->min && a->max == b->max));
+  };
+  for (const ScreenItem& item : frame.screen) {
+    const Texture* texture = nullptr;
+    const std::optional<ScreenClip>* clip = nullptr;
+    if (const auto* rect = std::get_if<ScreenRect>(&item)) {
+      texture = rect->texture;
+      clip = &rect->clip;
+    } else {
+      texture = font->AtlasTexture().get();
+      clip = &std::get<ScreenText>(item).clip;
+    }
+    if (!g.batch.Empty() && (texture != batchTexture || !sameClip(*clip, batchClip))) {
+      g.FlushQuads(batchTexture, frameNumber);
+    }
+    if (g.batch.Empty()) {
+      batchTexture = texture;
+      batchClip = *clip;
+      applyClip(batchClip);
+    }
+    if (const auto* rect = std::get_if<ScreenRect>(&item)) {
+      g.batch.AddScreenRect(*rect);
+      ++stats.screenQuads;
+    } else {
+      const int before = g.batch.QuadCount();
+      g.batch.AddScreenText(std::get<ScreenText>(item), *font);
+      stats.glyphs += g.batch.QuadCount() - before;
+    }
+  }
+  g.FlushQuads(batchTexture, frameNumber);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+
+  if (frameNumber % kUnusedFramesBeforeRelease == 0) {
+    g.meshes.ReleaseUnused(frameNumber, kUnusedFramesBeforeRelease);
+    g.textures.ReleaseUnused(frameNumber, kUnusedFramesBeforeRelease);
+  }
+}
+
+Image GlRenderer::Capture() {
+  const ViewportSize viewport = Viewport();
+  Image image(viewport.width, viewport.height);
+  if (image.Empty()) return image;
+  std::vector<Rgba8> rows(image.Pixels().size());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL rows start at the bottom.
+  for (int y = 0; y < viewport.height; ++y) {
+    const Rgba8* source = rows.data() + static_cast<size_t>(viewport.height - 1 - y) * viewport.width;
+    for (int x = 0; x < viewport.width; ++x) {
+      image.At(x, y) = source[x];
+      image.At(x, y).a = 255;
+    }
+  }
+  return image;
+}
+
+}  // namespace qv

@@ -1,0 +1,164 @@
+#include "platform/render/Shaders.h"
+
+namespace qv::shaders {
+
+const char* const kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec2 uTextureScale;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv * uTextureScale;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Toy-like shading: two soft light bands instead of a smooth falloff, a sky/ground ambient so
+// shadowed sides keep their colour, a thin rim and a small hard highlight like plastic.
+const char* const kLitFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uBaseColor;
+uniform sampler2D uTexture;
+uniform float uAlphaCutoff;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 outColor;
+void main() {
+  vec4 albedo = uBaseColor * texture(uTexture, vUv);
+  if (albedo.a < uAlphaCutoff) discard;
+  vec3 n = normalize(vNormal);
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  float ndl = dot(n, uToSun);
+  float light = smoothstep(-0.1, 0.2, ndl) * 0.7 + smoothstep(0.45, 0.75, ndl) * 0.3;
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 color = albedo.rgb * (ambient + uSunColor * light);
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+  color += rim * 0.18 * uAmbientSky;
+  float highlight = smoothstep(0.955, 0.985, dot(n, normalize(uToSun + toEye)));
+  color += highlight * 0.22 * uSunColor;
+  float distance = length(uCameraPosition - vWorld);
+  float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  outColor = vec4(mix(color, uFogColor, fog), albedo.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 300 es
+out vec2 vNdc;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vNdc = corner;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+out vec4 outColor;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+  float height = clamp(direction.y, 0.0, 1.0);
+  vec3 color = mix(uSkyHorizon, uSkyTop, pow(height, 0.55));
+  float sun = max(dot(direction, uToSun), 0.0);
+  color += uSunColor * (pow(sun, 12.0) * 0.18 + pow(sun, 400.0) * 0.5);
+  outColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aAux;
+layout(location = 4) in vec4 aParams;
+uniform mat4 uMatrix;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vAux;
+flat out vec4 vParams;
+void main() {
+  vWorld = aPosition;
+  vUv = aUv;
+  vColor = aColor;
+  vAux = aAux;
+  vParams = aParams;
+  gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+// Modes (vParams.w): 0 rounded rectangle (vAux: position from the centre and half size, vParams.x
+// corner radius), 1 distance-field text (vAux: outline colour, vParams.x outline width in field
+// units), 2 soft round dot, 3 plain texture.
+const char* const kQuadFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vAux;
+flat in vec4 vParams;
+uniform sampler2D uTexture;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform float uUseFog;
+out vec4 outColor;
+void main() {
+  vec4 color;
+  int mode = int(vParams.w + 0.5);
+  if (mode == 0) {
+    vec2 q = abs(vAux.xy) - vAux.zw + vec2(vParams.x);
+    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vParams.x;
+    float coverage = clamp(0.5 - outside / max(fwidth(outside), 1e-4), 0.0, 1.0);
+    color = vColor * texture(uTexture, vUv);
+    color.a *= coverage;
+  } else if (mode == 1) {
+    float field = texture(uTexture, vUv).a;
+    float soft = max(fwidth(field) * 0.7, 1e-4);
+    float fill = smoothstep(0.5 - soft, 0.5 + soft, field);
+    float edge = 0.5 - vParams.x;
+    float outer = smoothstep(edge - soft, edge + soft, field);
+    color = mix(vAux, vColor, fill);
+    color.a *= vParams.x > 0.0 ? outer : fill;
+  } else if (mode == 2) {
+    float d = length(vUv * 2.0 - 1.0);
+    color = vColor;
+    color.a *= 1.0 - smoothstep(0.35, 1.0, d);
+  } else {
+    color = vColor * texture(uTexture, vUv);
+  }
+  if (uUseFog > 0.5) {
+    float distance = length(uCameraPosition - vWorld);
+    float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    color.rgb = mix(color.rgb, uFogColor, fog);
+  }
+  if (color.a <= 0.002) discard;
+  outColor = color;
+}
+)";
+
+}  // namespace qv::shaders

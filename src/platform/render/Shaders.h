@@ -1,0 +1,18 @@
+#pragma once
+// GLSL ES 3.00 sources of the renderer's programs.
+namespace qv::shaders {
+
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kQuadVertex;
+extern const char* const kQuadFragment;
+
+// Quad modes, written per vertex so one draw call mixes panels, text and dots.
+inline constexpr float kQuadRoundedRect = 0;
+inline constexpr float kQuadText = 1;
+inline constexpr float kQuadSoftDot = 2;
+inline constexpr float kQuadTextured = 3;
+
+}  // namespace qv::shaders

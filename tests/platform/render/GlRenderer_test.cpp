@@ -1,0 +1,139 @@
+#include "platform/render/GlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DemoScene.h"
+
+namespace qv {
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 270;
+
+class GlRendererTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    renderer = GlRenderer::Create({.title = "test", .width = kWidth, .height = kHeight, .offscreen = true}).release();
+  }
+  static void TearDownTestSuite() {
+    delete renderer;
+    renderer = nullptr;
+  }
+  void SetUp() override {
+    if (!renderer) GTEST_SKIP() << "no OpenGL ES 3.0 context can be made here (SDL offscreen driver with EGL)";
+  }
+  static Vec2 Size() { return {kWidth, kHeight}; }
+
+  static GlRenderer* renderer;
+};
+GlRenderer* GlRendererTest::renderer = nullptr;
+
+TEST_F(GlRendererTest, DrawsTheDemoSceneWhereTheCameraSeesIt) {
+  test::DemoScene scene;
+  RenderFrame frame = scene.Frame(Size());
+  renderer->Render(frame);
+  const Image image = renderer->Capture();
+  ASSERT_EQ(image.Width(), kWidth);
+  ASSERT_EQ(image.Height(), kHeight);
+
+  const Rgba8 sky = image.At(kWidth - 10, 5);
+  EXPECT_GT(sky.b, 150) << "the sky is light blue at the top";
+  EXPECT_GT(sky.r + sky.g + sky.b, 450);
+
+  auto boxOnScreen = frame.camera.WorldToScreen(scene.boxCentre, Size());
+  ASSERT_TRUE(boxOnScreen);
+  const Rgba8 box = image.At(static_cast<int>(boxOnScreen->x), static_cast<int>(boxOnScreen->y));
+  EXPECT_GT(box.r, box.g + 40) << "the coral box shows at its projected centre";
+  EXPECT_GT(box.r, box.b + 40);
+  EXPECT_GT(box.r, 150);
+
+  // Overlay items are not lit: the panel keeps its exact colour.
+  const Rgba8 panel = image.At(static_cast<int>(scene.panel.position.x + 12), static_cast<int>(scene.panel.position.y + 35));
+  const Rgba8 expected = ToRgba8(scene.panelColor);
+  EXPECT_NEAR(panel.r, expected.r, 2);
+  EXPECT_NEAR(panel.g, expected.g, 2);
+  EXPECT_NEAR(panel.b, expected.b, 2);
+  // Its rounded corner leaves the sky showing.
+  const Rgba8 corner = image.At(static_cast<int>(scene.panel.position.x + 1), static_cast<int>(scene.panel.position.y + 1));
+  EXPECT_GT(std::abs(corner.b - expected.b), 40);
+
+  EXPECT_GT(renderer->Stats().meshDraws, 10);
+  EXPECT_EQ(renderer->Stats().transparentDraws, 1);  // the water
+  EXPECT_EQ(renderer->Stats().particles, 60);
+  EXPECT_GT(renderer->Stats().glyphs, 10);
+}
+
+TEST_F(GlRendererTest, OutlinedTextShowsBothItsColours) {
+  RenderFrame frame;
+  frame.screen.push_back(ScreenRect{.position = {0, 0}, .size = Size(), .color = colors::black});
+  frame.screen.push_back(ScreenText{.text = "HHH",
+                                    .position = Size() * 0.5f,
+                                    .style = {.size = 120, .color = colors::white, .outlineColor = colors::red,
+                                              .outlineWidth = 8, .pivot = {0.5f, 0.5f}}});
+  renderer->Render(frame);
+  const Image image = renderer->Capture();
+  int white = 0, red = 0;
+  for (const Rgba8& p : image.Pixels()) {
+    white += p.r > 230 && p.g > 230 && p.b > 230;
+    red += p.r > 200 && p.g < 40 && p.b < 40;
+  }
+  EXPECT_GT(white, 2000);
+  EXPECT_GT(red, 1000);
+}
+
+TEST_F(GlRendererTest, TexturesPaintedAgainAreUploadedAgain) {
+  Texture picture("Picture", Image(2, 2, {255, 0, 0, 255}));
+  RenderFrame frame;
+  frame.screen.push_back(ScreenRect{.position = {0, 0}, .size = Size(), .texture = &picture});
+  renderer->Render(frame);
+  EXPECT_EQ(renderer->Capture().At(kWidth / 2, kHeight / 2), (Rgba8{255, 0, 0, 255}));
+  picture.SetImage(Image(2, 2, {0, 0, 255, 255}));
+  renderer->Render(frame);
+  EXPECT_EQ(renderer->Capture().At(kWidth / 2, kHeight / 2), (Rgba8{0, 0, 255, 255}));
+}
+
+TEST_F(GlRendererTest, ClippedRectanglesStayInsideTheirClip) {
+  RenderFrame frame;
+  frame.screen.push_back(ScreenRect{.position = {0, 0}, .size = Size(), .color = colors::black});
+  frame.screen.push_back(ScreenRect{.position = {0, 0}, .size = Size(), .color = colors::green,
+                                    .clip = ScreenClip{{100, 50}, {200, 150}}});
+  renderer->Render(frame);
+  const Image image = renderer->Capture();
+  EXPECT_EQ(image.At(150, 100).g, 255);
+  EXPECT_EQ(image.At(50, 100).g, 0);
+  EXPECT_EQ(image.At(150, 160).g, 0);  // screen y grows down, GL scissor y up
+}
+
+TEST_F(GlRendererTest, NearTransparentItemsBlendOverFarOnes) {
+  MeshCache meshes;
+  auto quad = meshes.Box({20, 20, 0.1f});
+  Material far("Far", colors::blue), nearGlass("Near", Color{1, 0, 0, 0.5f});
+  far.SetTransparent(true);
+  RenderFrame frame;
+  frame.camera.position = {0, 0, -10};
+  // Submitted near first: the renderer must still draw the far one first.
+  frame.items.push_back({.mesh = quad.get(), .material = &nearGlass, .model = Mat4(1.f)});
+  Mat4 farModel(1.f);
+  farModel[3] = Vec4(0, 0, 5, 1);
+  frame.items.push_back({.mesh = quad.get(), .material = &far, .model = farModel});
+  renderer->Render(frame);
+  const Rgba8 centre = renderer->Capture().At(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 100);
+  EXPECT_GT(centre.b, 40);
+}
+
+TEST_F(GlRendererTest, ScreenshotIsAPngOfTheViewport) {
+  test::DemoScene scene;
+  renderer->Render(scene.Frame(Size()));
+  const std::filesystem::path path = "render_demo.png";  // beside the test program, in the build tree
+  ASSERT_TRUE(renderer->Capture().WritePng(path));
+  auto decoded = Image::ReadPng(path);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->Width(), kWidth);
+  EXPECT_EQ(decoded->Height(), kHeight);
+}
+
+}  // namespace
+}  // namespace qv
