@@ -60,6 +60,12 @@ bool TweenRecord::Seek(double time, TweenPlayback& playback) {
   // The last loop lands exactly on its end, whatever the ease or curve gives at 1.
   const bool backward = IsBackwardLoop(loop);
   const float progress = completed ? (backward ? 0.f : 1.f) : Progress(backward ? 1 - t : t, playback);
+  // A linear timeline keeps its time in double precision, so steps meet exactly at their ends.
+  double timelineTime = progress * duration;
+  if (timeline && ease == Ease::Linear && !completed) {
+    double inLoop = std::clamp(played - static_cast<double>(loop) * duration, 0.0, duration);
+    timelineTime = backward ? duration - inLoop : inLoop;
+  }
 
   if (timeline) {
     for (int64_t k = previouslyDone; k < done; ++k) {
@@ -68,7 +74,7 @@ bool TweenRecord::Seek(double time, TweenPlayback& playback) {
       bool another = k + 1 < done || !completed;
       if (another && loopType == LoopType::Restart) timeline->Rewind(playback);
     }
-    if (!timeline->Goto(static_cast<double>(progress) * duration, playback)) return false;
+    if (!timeline->Goto(timelineTime, playback)) return false;
     if (callbacks && !playback.Fire(callbacks->onUpdate)) return false;
   } else {
     if (track) track->Apply(progress);
