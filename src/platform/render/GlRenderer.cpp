@@ -95,13 +95,17 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const WindowSettings& settings, s
 GlRenderer::GlRenderer(std::unique_ptr<RenderWindow> window, std::shared_ptr<const FontAtlas> font)
     : window(std::move(window)), font(std::move(font)), gpu(std::make_unique<Gpu>()) {}
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+  window->MakeCurrent();
+  gpu.reset();
+}
 
 ViewportSize GlRenderer::Viewport() const { return window->DrawableSize(); }
 
 void GlRenderer::Present() { window->Present(); }
 
 void GlRenderer::Render(const RenderFrame& frame) {
+  window->MakeCurrent();
   Gpu& g = *gpu;
   ++frameNumber;
   stats = {};
@@ -269,6 +273,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
 }
 
 Image GlRenderer::Capture() {
+  window->MakeCurrent();
   const ViewportSize viewport = Viewport();
   Image image(viewport.width, viewport.height);
   if (image.Empty()) return image;

@@ -72,6 +72,10 @@ ViewportSize RenderWindow::DrawableSize() const {
   return size;
 }
 
+void RenderWindow::MakeCurrent() {
+  if (SDL_GL_GetCurrentContext() != context) SDL_GL_MakeCurrent(window, context);
+}
+
 void RenderWindow::Present() { SDL_GL_SwapWindow(window); }
 
 }  // namespace qv

@@ -28,6 +28,8 @@ class RenderWindow {
   RenderWindow& operator=(const RenderWindow&) = delete;
 
   ViewportSize DrawableSize() const;
+  // GL calls go to the current context; several windows each make theirs current before use.
+  void MakeCurrent();
   void Present();
   bool IsOffscreen() const { return offscreen; }
 

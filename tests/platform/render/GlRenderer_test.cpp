@@ -135,5 +135,22 @@ TEST_F(GlRendererTest, ScreenshotIsAPngOfTheViewport) {
   EXPECT_EQ(decoded->Height(), kHeight);
 }
 
+TEST_F(GlRendererTest, ASecondRendererComesAndGoesWithoutDisturbingTheFirst) {
+  {
+    auto other = GlRenderer::Create({.title = "second", .width = 64, .height = 32, .offscreen = true});
+    ASSERT_NE(other, nullptr);
+    RenderFrame frame;
+    frame.screen.push_back(ScreenRect{.size = {64, 32}, .color = colors::red});
+    other->Render(frame);
+    EXPECT_EQ(other->Capture().At(10, 10), (Rgba8{255, 0, 0, 255}));
+  }
+  RenderFrame frame;
+  frame.screen.push_back(ScreenRect{.size = Size(), .color = colors::green});
+  renderer->Render(frame);
+  const Image image = renderer->Capture();
+  EXPECT_EQ(image.Width(), kWidth);
+  EXPECT_EQ(image.At(kWidth / 2, kHeight / 2), (Rgba8{0, 255, 0, 255}));
+}
+
 }  // namespace
 }  // namespace qv
