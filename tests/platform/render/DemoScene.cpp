@@ -3,6 +3,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/ImagePainter.h"
+
 namespace qv::test {
 namespace {
 
@@ -10,24 +12,19 @@ Mat4 Place(Vec3 position, Quat rotation = kIdentity, Vec3 scale = Vec3(1)) {
   return glm::translate(Mat4(1.f), position) * glm::mat4_cast(rotation) * glm::scale(Mat4(1.f), scale);
 }
 
-// A simple smiling face: two eyes and a mouth on a transparent background.
+// A smiling face on a transparent background, cut out over the body colour.
 Image FaceImage() {
-  const int size = 64;
-  Image image(size, size, {0, 0, 0, 0});
-  auto disc = [&](Vec2 centre, float radius, Rgba8 color) {
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        if (Distance(Vec3(x + 0.5f, y + 0.5f, 0), Vec3(centre, 0)) <= radius) image.At(x, y) = color;
-      }
-    }
-  };
-  disc({20, 24}, 7, {255, 255, 255, 255});
-  disc({44, 24}, 7, {255, 255, 255, 255});
-  disc({21, 25}, 4, {30, 30, 40, 255});
-  disc({45, 25}, 4, {30, 30, 40, 255});
-  for (int x = 18; x <= 46; ++x) {
-    const float t = (x - 32) / 14.f;
-    disc({static_cast<float>(x), 42 + 6 * (1 - t * t)}, 2.2f, {60, 30, 40, 255});
+  Image image(128, 128, {0, 0, 0, 0});
+  ImagePainter painter(image);
+  const Color ink = Color::Rgb255(40, 30, 50);
+  for (float side : {-1.f, 1.f}) {
+    painter.Ellipse({64 + side * 22, 50}, {13, 16}, colors::white);
+    painter.Disc({64 + side * 20, 53}, 8, ink);
+    painter.Disc({64 + side * 17, 49}, 3, colors::white);
+  }
+  for (int i = 0; i < 16; ++i) {
+    const float a = (i - 7.5f) / 7.5f, b = (i - 6.5f) / 7.5f;
+    painter.Line({64 + a * 20, 82 + 10 * (1 - a * a)}, {64 + b * 20, 82 + 10 * (1 - b * b)}, 6, ink);
   }
   return image;
 }
