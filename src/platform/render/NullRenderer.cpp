@@ -1,5 +1,7 @@
 #include "platform/render/NullRenderer.h"
 
+#include "platform/render/Utf8.h"
+
 namespace qv {
 
 void NullRenderer::Render(const RenderFrame& frame) {
@@ -16,8 +18,19 @@ void NullRenderer::Render(const RenderFrame& frame) {
     draw.effect->Evaluate(draw.age, alive);
     stats.particles += static_cast<int>(alive.size());
   }
+  const auto countGlyphs = [&](std::string_view text) {
+    for (size_t pos = 0; pos < text.size();) {
+      const char32_t c = utf8::Next(text, pos);
+      if (c != ' ' && c != '\n') ++stats.glyphs;
+    }
+  };
+  for (const WorldText& text : frame.worldTexts) countGlyphs(text.text);
   for (const ScreenItem& item : frame.screen) {
-    if (std::holds_alternative<ScreenRect>(item)) ++stats.screenQuads;
+    if (const auto* text = std::get_if<ScreenText>(&item)) {
+      countGlyphs(text->text);
+    } else {
+      ++stats.screenQuads;
+    }
   }
 }
 

@@ -22,7 +22,8 @@ TEST(NullRendererTest, CountsWhatAFrameWouldDrawAndDrawsNothing) {
   frame.shadows.push_back({});
   frame.particles.push_back({&sparks, 0.1f});
   frame.screen.push_back(ScreenRect{});
-  frame.screen.push_back(ScreenText{.text = "Hi"});
+  frame.screen.push_back(ScreenText{.text = "Hi there"});
+  frame.worldTexts.push_back({.text = "B\xC3\xB6" "b"});  // three letters, one of them two bytes
 
   NullRenderer renderer({640, 360});
   renderer.Render(frame);
@@ -32,6 +33,7 @@ TEST(NullRendererTest, CountsWhatAFrameWouldDrawAndDrawsNothing) {
   EXPECT_EQ(renderer.Stats().shadows, 1);
   EXPECT_EQ(renderer.Stats().particles, 12);
   EXPECT_EQ(renderer.Stats().screenQuads, 1);
+  EXPECT_EQ(renderer.Stats().glyphs, 10);  // spaces draw nothing
   EXPECT_TRUE(renderer.Capture().Empty());
   EXPECT_EQ(renderer.Viewport().width, 640);
 }
