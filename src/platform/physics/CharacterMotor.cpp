@@ -17,8 +17,8 @@ constexpr float kMinMove = 1e-5f;
 constexpr float kEdgeProbeUp = 0.05f;
 constexpr float kEdgeProbeSide = 0.08f;
 constexpr float kMinEdgeProbeDepth = 0.05f;
-// A contact this close to where a flat face would touch the bottom sphere is a face contact.
-constexpr float kFaceContactTolerance = 0.01f;
+// A contact this close to the bottom sphere's line along the contact normal is a face contact.
+constexpr float kFaceContactTolerance = 0.02f;
 
 bool AabbOverlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB, const btVector3& maxB) {
   return minA.x() <= maxB.x() && maxA.x() >= minB.x() && minA.y() <= maxB.y() && maxA.y() >= minB.y() &&
@@ -31,6 +31,101 @@ Quat TwistAbout(Quat rotation, Vec3 axisDirection) {
   Quat twist(rotation.w, along.x, along.y, along.z);
   float length = glm::length(twist);
   return length < 1e-6f ? kIdentity : twist / length;
+}
+
+// A box with one axis along the capsule's: the capsule is then a point against the box stretched by
+// the capsule's straight part and rounded by its radius, which has exact answers for the common
+// cases (flat faces for sweeps, everything for distances) without iterating like Bullet's GJK.
+struct AlignedBox {
+  btMatrix3x3 basis;
+  btVector3 center;
+  btVector3 extents;  // stretched along the capsule axis
+};
+
+bool AlignBox(const btCollisionObject& object, const btVector3& capsuleUp, float halfSegment, AlignedBox& box) {
+  if (object.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const btTransform& pose = object.getWorldTransform();
+  box.basis = pose.getBasis();
+  box.center = pose.getOrigin();
+  box.extents = static_cast<const btBoxShape*>(object.getCollisionShape())->getHalfExtentsWithMargin();
+  for (int axisIndex = 0; axisIndex < 3; ++axisIndex) {
+    if (std::abs(box.basis.getColumn(axisIndex).dot(capsuleUp)) > 0.99999f) {
+      box.extents[axisIndex] += halfSegment;
+      return true;
+    }
+  }
+  return false;
+}
+
+enum class BoxSweep { Miss, Hit, Unknown };
+
+// Sweep of the capsule centre along motion (fraction 0..1) against the rounded box.
+BoxSweep SweepAlignedBox(const AlignedBox& box, float radius, const btVector3& start, const btVector3& motion,
+                         float& fraction, btVector3& normal, btVector3& point) {
+  btVector3 p = (start - box.center) * box.basis;
+  btVector3 d = motion * box.basis;
+  float enter = -1e30f, exit = 1e30f;
+  int enterAxis = -1;
+  for (int j = 0; j < 3; ++j) {
+    float limit = box.extents[j] + radius;
+    if (std::abs(d[j]) < 1e-9f) {
+      if (std::abs(p[j]) > limit) return BoxSweep::Miss;
+      continue;
+    }
+    float t1 = (-limit - p[j]) / d[j], t2 = (limit - p[j]) / d[j];
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > enter) {
+      enter = t1;
+      enterAxis = j;
+    }
+    exit = std::min(exit, t2);
+    if (enter > exit) return BoxSweep::Miss;
+  }
+  if (exit < 0 || enter > 1) return BoxSweep::Miss;
+  if (enter < 0 || enterAxis < 0) return BoxSweep::Unknown;
+  btVector3 q = p + d * enter;
+  for (int j = 0; j < 3; ++j) {
+    if (j != enterAxis && std::abs(q[j]) > box.extents[j]) return BoxSweep::Unknown;  // edge or corner
+  }
+  btVector3 localNormal(0, 0, 0);
+  localNormal[enterAxis] = q[enterAxis] > 0 ? 1.f : -1.f;
+  fraction = enter;
+  normal = box.basis * localNormal;
+  point = box.basis * (q - localNormal * radius) + box.center;
+  return BoxSweep::Hit;
+}
+
+// Signed distance from the capsule to the box (negative inside), the normal from box to capsule.
+void AlignedBoxContact(const AlignedBox& box, float radius, const btVector3& capsuleCenter, float& distance,
+                       btVector3& normal, btVector3& point) {
+  btVector3 p = (capsuleCenter - box.center) * box.basis;
+  btVector3 outside(0, 0, 0), sign(0, 0, 0);
+  int nearestAxis = 0;
+  float nearestDepth = -1e30f;
+  for (int j = 0; j < 3; ++j) {
+    sign[j] = p[j] >= 0 ? 1.f : -1.f;
+    float beyond = std::abs(p[j]) - box.extents[j];
+    if (beyond > 0) outside[j] = beyond * sign[j];
+    if (beyond > nearestDepth) {
+      nearestDepth = beyond;
+      nearestAxis = j;
+    }
+  }
+  btVector3 localNormal(0, 0, 0);
+  float length = outside.length();
+  if (length > 0) {
+    localNormal = outside / length;
+    distance = length - radius;
+  } else {
+    localNormal[nearestAxis] = sign[nearestAxis];
+    distance = nearestDepth - radius;
+  }
+  btVector3 surface = p;
+  surface.setMax(-box.extents);
+  surface.setMin(box.extents);
+  if (length == 0) surface[nearestAxis] = sign[nearestAxis] * box.extents[nearestAxis];
+  normal = box.basis * localNormal;
+  point = box.basis * surface + box.center;
 }
 
 // Deepest point between the motor capsule and one other body.
@@ -184,6 +279,9 @@ void CharacterMotor::Simulate(float deltaTime) {
   }
 
   bool unground = MustUnground();
+  groundPlaneActive_ = groundPlaneKnown_ && carrierBody_ == groundPlaneBody_ &&
+                       world_.Position(groundPlaneBody_) == carrierPosition_ &&
+                       world_.Rotation(groundPlaneBody_) == carrierRotation_;
   Vec3 displacement = velocity_ * deltaTime;
   GatherCandidates(displacement);
   Move(displacement, grounding_.isStableOnGround && !unground);
@@ -263,7 +361,7 @@ bool CharacterMotor::IsValid(Candidate& candidate) {
   return candidate.validity == 1;
 }
 
-bool CharacterMotor::Sweep(Vec3 from, Vec3 direction, float distance, Hit& hit) {
+bool CharacterMotor::Sweep(Vec3 from, Vec3 direction, float distance, Hit& hit, BodyId excluded) {
   BodyRecord* self = world_.impl().Find(body_);
   auto* shape = static_cast<btConvexShape*>(self->shape.get());
   btTransform start = ToBt(CapsuleCenter(from), rotation_);
@@ -274,21 +372,38 @@ bool CharacterMotor::Sweep(Vec3 from, Vec3 direction, float distance, Hit& hit) 
   min.setMin(endMin);
   max.setMax(endMax);
 
+  btVector3 up = ToBt(CharacterUp());
+  float halfSegment = settings_.capsuleHeight * 0.5f - settings_.capsuleRadius;
+  bool clearOfGroundPlane = groundPlaneActive_ && glm::dot(direction, groundPlaneNormal_) >= 0 && GroundPlaneGap(from) >= 0;
   bool found = false;
   for (Candidate& candidate : candidates_) {
     if (!AabbOverlap(min, max, candidate.aabbMin, candidate.aabbMax)) continue;
-    btCollisionWorld::ClosestConvexResultCallback result(start.getOrigin(), end.getOrigin());
-    btCollisionWorld::objectQuerySingle(shape, start, end, candidate.object, candidate.object->getCollisionShape(),
-                                        candidate.object->getWorldTransform(), result, 0);
-    if (!result.hasHit()) continue;
-    Vec3 normal = Normalized(ToVec(result.m_hitNormalWorld));
+    if (candidate.id == excluded || (clearOfGroundPlane && candidate.id == groundPlaneBody_)) continue;
+    AlignedBox box;
+    float fraction = 0;
+    btVector3 hitNormal, hitPoint;
+    BoxSweep quick = AlignBox(*candidate.object, up, halfSegment, box)
+                         ? SweepAlignedBox(box, settings_.capsuleRadius, start.getOrigin(),
+                                           end.getOrigin() - start.getOrigin(), fraction, hitNormal, hitPoint)
+                         : BoxSweep::Unknown;
+    if (quick == BoxSweep::Miss) continue;
+    if (quick == BoxSweep::Unknown) {
+      btCollisionWorld::ClosestConvexResultCallback result(start.getOrigin(), end.getOrigin());
+      btCollisionWorld::objectQuerySingle(shape, start, end, candidate.object, candidate.object->getCollisionShape(),
+                                          candidate.object->getWorldTransform(), result, 0);
+      if (!result.hasHit()) continue;
+      fraction = result.m_closestHitFraction;
+      hitNormal = result.m_hitNormalWorld;
+      hitPoint = result.m_hitPointWorld;
+    }
+    Vec3 normal = Normalized(ToVec(hitNormal));
     // Contacts the capsule moves away from (it starts touching them) do not block.
     if (glm::dot(normal, direction) >= 0) continue;
-    float hitDistance = result.m_closestHitFraction * distance;
+    float hitDistance = fraction * distance;
     if (found && hitDistance >= hit.distance) continue;
     if (!IsValid(candidate)) continue;
     found = true;
-    hit = Hit{candidate.id, ToVec(result.m_hitPointWorld), normal, hitDistance};
+    hit = Hit{candidate.id, ToVec(hitPoint), normal, hitDistance};
   }
   return found;
 }
@@ -325,8 +440,8 @@ HitStabilityReport CharacterMotor::EvaluateHitStability(const Hit& hit, Vec3 atP
   Vec3 bottomSphere = atPosition + up * bottomSphereHeight;
   // Only contacts under the bottom sphere's centre can be ground edges.
   if (glm::dot(hit.point - bottomSphere, up) > 0) return report;
-  Vec3 faceContact = bottomSphere - hit.normal * settings_.capsuleRadius;
-  if (Distance(faceContact, hit.point) < kFaceContactTolerance) {
+  // A face touches the sphere straight along its normal, wherever along that line the sphere was.
+  if (Magnitude(ProjectOnPlane(hit.point - bottomSphere, hit.normal)) < kFaceContactTolerance) {
     report.foundInnerNormal = report.foundOuterNormal = true;
     return report;
   }
@@ -459,6 +574,8 @@ void CharacterMotor::ResolveOverlaps() {
   BodyRecord* self = impl.Find(body_);
   btRigidBody* capsule = self->object.get();
   float threshold = 2.f * settings_.contactOffset;
+  btVector3 up = ToBt(CharacterUp());
+  float halfSegment = settings_.capsuleHeight * 0.5f - settings_.capsuleRadius;
   int iterations = std::max(settings_.maxDecollisionIterations, 1);
   for (int iteration = 0; iteration < iterations; ++iteration) {
     // Squeezed between a moving body and the static world, the static world wins: the last pass
@@ -473,6 +590,25 @@ void CharacterMotor::ResolveOverlaps() {
     contacts_.clear();
     for (Candidate& candidate : candidates_) {
       if (!AabbOverlap(min, max, candidate.aabbMin, candidate.aabbMax)) continue;
+      if (groundPlaneActive_ && candidate.id == groundPlaneBody_) {
+        float gap = GroundPlaneGap(position_);
+        if (gap >= 0) {
+          if (gap <= threshold && IsValid(candidate)) {
+            contacts_.push_back(Contact{candidate.id, groundPlaneNormal_, groundPlanePoint_, gap});
+          }
+          continue;
+        }
+      }
+      AlignedBox box;
+      if (AlignBox(*candidate.object, up, halfSegment, box)) {
+        float distance;
+        btVector3 normal, point;
+        AlignedBoxContact(box, settings_.capsuleRadius, pose.getOrigin(), distance, normal, point);
+        if (distance <= threshold && IsValid(candidate)) {
+          contacts_.push_back(Contact{candidate.id, ToVec(normal), ToVec(point), distance});
+        }
+        continue;
+      }
       PairContact result(capsule, threshold);
       impl.world.contactPairTest(capsule, candidate.object, result);
       if (!result.found || !IsValid(candidate)) continue;
@@ -492,11 +628,12 @@ void CharacterMotor::ProbeGround(bool unground) {
   GroundingReport ground;
   Vec3 up = CharacterUp();
   float skin = settings_.contactOffset;
+  groundPlaneKnown_ = false;
   if (!unground) {
     bool wasStable = lastGrounding_.isStableOnGround && !lastGrounding_.snappingPrevented;
     float reach = wasStable ? std::max(settings_.capsuleRadius, settings_.maxStepHeight) : 2.f * skin;
     Hit hit;
-    if (Sweep(position_ + up * skin, -up, reach + 2.f * skin, hit)) {
+    if (ProbeSweep(position_ + up * skin, -up, reach + 2.f * skin, hit)) {
       float gap = hit.distance - skin;
       HitStabilityReport report = EvaluateHitStability(hit, position_);
       ReportStability(hit, position_, report);
@@ -508,6 +645,13 @@ void CharacterMotor::ProbeGround(bool unground) {
         position_ -= up * (gap - skin);
         touching = true;
       }
+      const BodyRecord* groundRecord = world_.impl().Find(hit.body);
+      groundPlaneKnown_ = touching && report.isStable && report.innerNormal == hit.normal &&
+                          report.outerNormal == hit.normal && groundRecord && groundRecord->type == BodyType::Static &&
+                          groundRecord->shape->isConvex();
+      groundPlaneBody_ = hit.body;
+      groundPlanePoint_ = hit.point;
+      groundPlaneNormal_ = hit.normal;
       if (touching) {
         ground.foundAnyGround = true;
         ground.isStableOnGround = report.isStable;
@@ -538,6 +682,42 @@ void CharacterMotor::ProbeGround(bool unground) {
     // Leaving a moving platform keeps its motion.
     if (wasCarried) velocity_ += carrierVelocity_;
   }
+}
+
+bool CharacterMotor::ProbeSweep(Vec3 from, Vec3 direction, float distance, Hit& hit) {
+  if (!groundPlaneActive_ || glm::dot(direction, groundPlaneNormal_) >= 0 || GroundPlaneGap(from) < 0) {
+    return Sweep(from, direction, distance, hit);
+  }
+  // Against the known face a ray from the sphere's lowest point finds the same contact as a sweep,
+  // as long as it lands on that face.
+  float bottomSphereHeight = settings_.capsuleYOffset - (settings_.capsuleHeight * 0.5f - settings_.capsuleRadius);
+  Vec3 lowest = from + CharacterUp() * bottomSphereHeight - groundPlaneNormal_ * settings_.capsuleRadius;
+  Vec3 normal;
+  Vec3 point;
+  bool faceHit = false;
+  for (Candidate& candidate : candidates_) {
+    if (candidate.id != groundPlaneBody_) continue;
+    btCollisionWorld::ClosestRayResultCallback result(ToBt(lowest), ToBt(lowest + direction * distance));
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), result.m_rayFromWorld),
+                                    btTransform(btQuaternion::getIdentity(), result.m_rayToWorld), candidate.object,
+                                    candidate.object->getCollisionShape(), candidate.object->getWorldTransform(), result);
+    normal = Normalized(ToVec(result.m_hitNormalWorld));
+    if (!result.hasHit() || glm::dot(normal, groundPlaneNormal_) < 0.9999f) break;
+    point = ToVec(result.m_hitPointWorld);
+    hit = Hit{candidate.id, point, groundPlaneNormal_, result.m_closestHitFraction * distance};
+    faceHit = true;
+    break;
+  }
+  if (!faceHit) return Sweep(from, direction, distance, hit);
+  Hit other;
+  if (Sweep(from, direction, hit.distance, other, groundPlaneBody_) && other.distance < hit.distance) hit = other;
+  return true;
+}
+
+float CharacterMotor::GroundPlaneGap(Vec3 position) const {
+  float bottomSphereHeight = settings_.capsuleYOffset - (settings_.capsuleHeight * 0.5f - settings_.capsuleRadius);
+  Vec3 bottomSphere = position + CharacterUp() * bottomSphereHeight;
+  return glm::dot(bottomSphere - groundPlanePoint_, groundPlaneNormal_) - settings_.capsuleRadius;
 }
 
 void CharacterMotor::ReportDiscreteCollisions() {

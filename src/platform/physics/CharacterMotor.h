@@ -74,7 +74,7 @@ class CharacterMotor {
   void CarryByGround(float deltaTime);
   void GatherCandidates(Vec3 displacement);
   bool IsValid(Candidate& candidate);
-  bool Sweep(Vec3 from, Vec3 direction, float distance, Hit& hit);
+  bool Sweep(Vec3 from, Vec3 direction, float distance, Hit& hit, BodyId excluded = {});
   bool RaycastCandidates(Vec3 from, Vec3 direction, float distance, Vec3& normal);
   void Move(Vec3 displacement, bool grounded);
   bool TryStepUp(const Hit& obstruction, Vec3& remaining);
@@ -111,6 +111,16 @@ class CharacterMotor {
   Vec3 carrierPosition_{0};
   Quat carrierRotation_{1, 0, 0, 0};
   Vec3 carrierVelocity_{0};
+
+  // The flat face of a static convex body the character stood on at the last probe. The body lies
+  // wholly below that plane, so while the capsule stays above it no query against it is needed.
+  bool groundPlaneKnown_ = false;
+  bool groundPlaneActive_ = false;
+  BodyId groundPlaneBody_;
+  Vec3 groundPlanePoint_{0};
+  Vec3 groundPlaneNormal_{0, 1, 0};
+  float GroundPlaneGap(Vec3 position) const;
+  bool ProbeSweep(Vec3 from, Vec3 direction, float distance, Hit& hit);
 
   std::vector<Candidate> candidates_;  // reused every step
   std::vector<Contact> contacts_;
