@@ -27,7 +27,10 @@ void RequestContext(int multisamples) {
 
 std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowSettings& settings) {
   if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // The hint only picks the driver at start-up; a later windowed start must not inherit it.
+  if (settings.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) {
     log::Error("cannot start SDL video: ", SDL_GetError());
     return nullptr;
   }
