@@ -44,8 +44,8 @@ struct RaceScene {
     add(meshes.Plane({600, 600}), "Water", glm::translate(Mat4(1.f), Vec3(0, -2, 0)));
     add(meshes.Box({20, 1, 120}, 0.3f), "Ground", glm::translate(Mat4(1.f), Vec3(0, -0.5f, 50)));
     for (int i = 0; i < 6; ++i) {
-      const Mat4 bar = glm::translate(Mat4(1.f), Vec3(0, 0.6f, 15 + i * 14)) *
-                       glm::mat4_cast(Euler(0, time * 60 + i * 30, 0));
+      const Mat4 bar =
+          glm::translate(Mat4(1.f), Vec3(0, 0.6f, 15 + i * 14)) * glm::mat4_cast(Euler(0, time * 60 + i * 30, 0));
       add(meshes.Box({12, 0.6f, 0.6f}, 0.2f), "Obstacle", bar);
     }
     for (int i = 0; i < 50; ++i) {
@@ -63,14 +63,20 @@ struct RaceScene {
                                   .style = {.size = 0.35f, .outlineWidth = 0.05f, .pivot = {0.5f, 1}}});
     }
     frame.particles.push_back({&confetti, std::fmod(time, 2.f)});
-    frame.screen.push_back(ScreenRect{.position = {20, 20}, .size = {300, 80}, .color = colors::yellow, .cornerRadius = 24});
-    frame.screen.push_back(ScreenText{.text = "12 / 20", .position = {170, 60},
-                                      .style = {.size = 48, .outlineWidth = 5, .pivot = {0.5f, 0.5f}}});
+    frame.screen.push_back(
+        ScreenRect{.position = {20, 20}, .size = {300, 80}, .color = colors::yellow, .cornerRadius = 24});
+    frame.screen.push_back(ScreenText{
+        .text = "12 / 20", .position = {170, 60}, .style = {.size = 48, .outlineWidth = 5, .pivot = {0.5f, 0.5f}}});
   }
 };
 
 void BM_GlRenderFrame720p(benchmark::State& state) {
-  auto renderer = GlRenderer::Create({.title = "bench", .width = 1280, .height = 720, .offscreen = true, .vsync = false, .multisamples = static_cast<int>(state.range(0))});
+  auto renderer = GlRenderer::Create({.title = "bench",
+                                      .width = 1280,
+                                      .height = 720,
+                                      .offscreen = true,
+                                      .vsync = false,
+                                      .multisamples = static_cast<int>(state.range(0))});
   if (!renderer) {
     state.SkipWithError("no OpenGL ES 3.0 context");
     return;

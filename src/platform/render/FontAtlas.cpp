@@ -128,7 +128,9 @@ float FontAtlas::LineWidth(std::string_view line, float size) const {
   char32_t previous = 0;
   for (size_t pos = 0; pos < line.size();) {
     const char32_t c = utf8::Next(line, pos);
-    if (previous) width += stbtt_GetCodepointKernAdvance(&font->info, static_cast<int>(previous), static_cast<int>(c)) * font->scale;
+    if (previous)
+      width +=
+          stbtt_GetCodepointKernAdvance(&font->info, static_cast<int>(previous), static_cast<int>(c)) * font->scale;
     width += Find(c).advance;
     previous = c;
   }
@@ -163,7 +165,8 @@ void FontAtlas::Layout(std::string_view utf8Text, float size, Vec2 pivot, std::v
     for (size_t pos = 0; pos < line.size();) {
       const char32_t c = utf8::Next(line, pos);
       if (previous) {
-        penX += stbtt_GetCodepointKernAdvance(&font->info, static_cast<int>(previous), static_cast<int>(c)) * font->scale * size;
+        penX += stbtt_GetCodepointKernAdvance(&font->info, static_cast<int>(previous), static_cast<int>(c)) *
+                font->scale * size;
       }
       const Glyph& glyph = Find(c);
       if (glyph.size.x > 0) {

@@ -216,8 +216,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
 
   // Screen items, in order, batched while texture and clip stay the same.
   glDisable(GL_DEPTH_TEST);
-  g.quad.Set("uMatrix", glm::ortho(0.f, static_cast<float>(viewport.width), static_cast<float>(viewport.height), 0.f,
-                                   -1.f, 1.f));
+  g.quad.Set("uMatrix",
+             glm::ortho(0.f, static_cast<float>(viewport.width), static_cast<float>(viewport.height), 0.f, -1.f, 1.f));
   g.quad.Set("uUseFog", 0.f);
   const Texture* batchTexture = nullptr;
   std::optional<ScreenClip> batchClip;

@@ -18,7 +18,9 @@ Rgba8 ToRgba8(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(co
 Color ToColor(Rgba8 pixel) { return Color::Rgb255(pixel.r, pixel.g, pixel.b, pixel.a); }
 
 Image::Image(int width, int height, Rgba8 fill)
-    : width(std::max(0, width)), height(std::max(0, height)), pixels(static_cast<size_t>(this->width) * this->height, fill) {}
+    : width(std::max(0, width)),
+      height(std::max(0, height)),
+      pixels(static_cast<size_t>(this->width) * this->height, fill) {}
 
 bool Image::WritePng(const std::filesystem::path& path) const {
   if (Empty()) {

@@ -30,8 +30,7 @@ void ImagePainter::Cover(Vec2 min, Vec2 max, Color color, const std::function<fl
 }
 
 void ImagePainter::Disc(Vec2 centre, float radius, Color color) {
-  Cover(centre - Vec2(radius), centre + Vec2(radius), color,
-        [&](Vec2 p) { return glm::length(p - centre) - radius; });
+  Cover(centre - Vec2(radius), centre + Vec2(radius), color, [&](Vec2 p) { return glm::length(p - centre) - radius; });
 }
 
 void ImagePainter::Ellipse(Vec2 centre, Vec2 radii, Color color) {

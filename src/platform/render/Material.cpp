@@ -9,7 +9,8 @@ namespace {
 std::atomic<uint64_t> nextMaterialId{1};
 }
 
-Material::Material(std::string name, Color baseColor) : name(std::move(name)), id(nextMaterialId++), baseColor(baseColor) {}
+Material::Material(std::string name, Color baseColor)
+    : name(std::move(name)), id(nextMaterialId++), baseColor(baseColor) {}
 
 Color Material::GetColor(std::string_view property) const {
   if (!HasColor(property)) log::Warning("material ", name, " has no colour ", property);

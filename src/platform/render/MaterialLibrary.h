@@ -16,7 +16,7 @@ class MaterialLibrary {
   // returned unchanged).
   std::shared_ptr<Material> GetOrCreate(const std::string& name, Color baseColor = colors::white);
   std::shared_ptr<Material> Find(const std::string& name) const;  // null when unknown
-  std::vector<std::string> Names() const;                          // sorted
+  std::vector<std::string> Names() const;                         // sorted
   size_t Size() const { return materials.size(); }
 
  private:

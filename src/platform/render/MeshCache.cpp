@@ -18,8 +18,7 @@ std::string Key(const char* shape, const Values&... values) {
 
 }  // namespace
 
-std::shared_ptr<const Mesh> MeshCache::Find(const std::string& key,
-                                            const std::function<void(MeshBuilder&)>& build) {
+std::shared_ptr<const Mesh> MeshCache::Find(const std::string& key, const std::function<void(MeshBuilder&)>& build) {
   auto found = meshes.find(key);
   if (found != meshes.end()) return found->second;
   MeshBuilder builder;
@@ -35,7 +34,8 @@ std::shared_ptr<const Mesh> MeshCache::Box(Vec3 size, float bevelRadius) {
 }
 
 std::shared_ptr<const Mesh> MeshCache::Sphere(float radius, int segments, int rings) {
-  return Find(Key("Sphere", radius, segments, rings), [&](MeshBuilder& b) { shapes::Sphere(b, radius, segments, rings); });
+  return Find(Key("Sphere", radius, segments, rings),
+              [&](MeshBuilder& b) { shapes::Sphere(b, radius, segments, rings); });
 }
 
 std::shared_ptr<const Mesh> MeshCache::Capsule(float radius, float height, int segments) {
@@ -49,7 +49,8 @@ std::shared_ptr<const Mesh> MeshCache::Cylinder(float radius, float height, int 
 }
 
 std::shared_ptr<const Mesh> MeshCache::Cone(float radius, float height, int segments) {
-  return Find(Key("Cone", radius, height, segments), [&](MeshBuilder& b) { shapes::Cone(b, radius, height, segments); });
+  return Find(Key("Cone", radius, height, segments),
+              [&](MeshBuilder& b) { shapes::Cone(b, radius, height, segments); });
 }
 
 std::shared_ptr<const Mesh> MeshCache::HexagonPrism(float radius, float height) {

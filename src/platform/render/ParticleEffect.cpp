@@ -35,7 +35,9 @@ Vec3 DirectionInCone(Vec3 axisDirection, float spreadDegrees, float random1, flo
 
 }  // namespace
 
-float ParticleEffect::Duration() const { return std::max(0.f, emitDuration) + lifetime * (1 + std::abs(lifetimeVariation)); }
+float ParticleEffect::Duration() const {
+  return std::max(0.f, emitDuration) + lifetime * (1 + std::abs(lifetimeVariation));
+}
 
 void ParticleEffect::Evaluate(float age, std::vector<Particle>& out) const {
   out.clear();
@@ -56,9 +58,10 @@ void ParticleEffect::Evaluate(float age, std::vector<Particle>& out) const {
       offset = velocity * t + gravity * (0.5f * t * t);
     }
     const float lived = t / life;
-    const Color base = colors.empty() ? colors::white
-                                      : colors[std::min(colors.size() - 1, static_cast<size_t>(Hash01(seed, index, 4) *
-                                                                                               colors.size()))];
+    const Color base =
+        colors.empty()
+            ? colors::white
+            : colors[std::min(colors.size() - 1, static_cast<size_t>(Hash01(seed, index, 4) * colors.size()))];
     const Color end{base.r * endTint.r, base.g * endTint.g, base.b * endTint.b, base.a * endTint.a};
     out.push_back({position + offset, startSize + (endSize - startSize) * lived, Lerp(base, end, lived)});
   }

@@ -21,8 +21,8 @@ struct ParticleEffect {
   Vec3 direction{0, 1, 0};
   float spreadDegrees = 30;  // half-angle of the cone the particles leave in; 180 sends them everywhere
   int count = 20;
-  float emitDuration = 0;  // seconds over which the count is released; 0 releases all at once
-  float lifetime = 1;      // seconds
+  float emitDuration = 0;           // seconds over which the count is released; 0 releases all at once
+  float lifetime = 1;               // seconds
   float lifetimeVariation = 0.25f;  // fraction each particle's lifetime may differ, either way
   float speed = 5;                  // units per second at release
   float speedVariation = 0.3f;      // fraction, either way

@@ -24,14 +24,16 @@ void QuadBatch::AddScreenRect(const ScreenRect& rect) {
   QuadVertex corners[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = centre + axisX * local[i].x + axisY * local[i].y;
-    corners[i] = {Vec3(p, 0), uvs[i], rect.color.ToVec4(), Vec4(local[i], half), Vec4(radius, 0, 0, shaders::kQuadRoundedRect)};
+    corners[i] = {Vec3(p, 0), uvs[i], rect.color.ToVec4(), Vec4(local[i], half),
+                  Vec4(radius, 0, 0, shaders::kQuadRoundedRect)};
   }
   AddQuad(corners);
 }
 
 void QuadBatch::AddGlyphs(const TextStyle& style, const FontAtlas& font, Vec3 origin, Vec3 right, Vec3 down) {
   // Outline width as a fraction of the field's spread, where the field value falls 0.5 per spread.
-  const float outline = style.size > 0 ? std::min(0.45f, style.outlineWidth / style.size / font.DistanceSpread() * 0.5f) : 0;
+  const float outline =
+      style.size > 0 ? std::min(0.45f, style.outlineWidth / style.size / font.DistanceSpread() * 0.5f) : 0;
   const Vec4 params{std::max(0.f, outline), 0, 0, shaders::kQuadText};
   for (const GlyphQuad& g : glyphs) {
     const Vec2 points[4] = {g.min, {g.max.x, g.min.y}, g.max, {g.min.x, g.max.y}};

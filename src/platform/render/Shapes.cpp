@@ -128,8 +128,8 @@ void Sphere(MeshBuilder& out, float radius, int segments, int rings) {
   for (int r = 0; r <= rings; ++r) {
     const float t = kPi * r / rings;
     const Vec2 normal{std::sin(t), -std::cos(t)};
-    profile.push_back({r == 0 || r == rings ? 0.f : radius * normal.x, radius * normal.y, normal,
-                       1 - static_cast<float>(r) / rings});
+    profile.push_back(
+        {r == 0 || r == rings ? 0.f : radius * normal.x, radius * normal.y, normal, 1 - static_cast<float>(r) / rings});
   }
   Revolve(out, profile, segments);
 }

@@ -77,8 +77,7 @@ RenderFrame DemoScene::Frame(Vec2 viewport) {
   add(meshes.Box({4, 0.1f, 24}, 0.05f), "Path", Place({0, 0.02f, 10}));
   add(meshes.Box({1.6f, 2, 1.6f}, 0.25f), "Box", Place(boxCentre, Euler(0, 25, 0)));
   add(meshes.Sphere(1.1f, 32, 20), "Sphere", Place(sphereCentre));
-  add(meshes.Plane({1.2f, 1.2f}), "Face_01",
-      Place(sphereCentre + Vec3(0, 0.1f, -1.12f), Euler(-90, 0, 0)));
+  add(meshes.Plane({1.2f, 1.2f}), "Face_01", Place(sphereCentre + Vec3(0, 0.1f, -1.12f), Euler(-90, 0, 0)));
   for (int i = 0; i < 5; ++i) {
     add(meshes.HexagonPrism(1, 0.5f), "Hex", Place({-4.5f + i * 2.2f, 0.25f, 13 + std::sin(i * 1.3f)}));
   }
@@ -91,19 +90,25 @@ RenderFrame DemoScene::Frame(Vec2 viewport) {
   frame.shadows.push_back({.position = sphereCentre, .groundHeight = 0.07f, .radius = 1.1f});
   frame.shadows.push_back({.position = {-3.2f, 0.8f, 8}, .groundHeight = 0.07f, .radius = 0.6f});
   frame.particles.push_back({&confetti, 0.6f});
-  frame.worldTexts.push_back({.text = "Bouncy Bob",
-                              .position = sphereCentre + Vec3(0, 1.7f, 0),
-                              .style = {.size = 0.45f, .color = colors::white, .outlineWidth = 0.06f, .pivot = {0.5f, 1}}});
+  frame.worldTexts.push_back(
+      {.text = "Bouncy Bob",
+       .position = sphereCentre + Vec3(0, 1.7f, 0),
+       .style = {.size = 0.45f, .color = colors::white, .outlineWidth = 0.06f, .pivot = {0.5f, 1}}});
 
   frame.screen.push_back(panel);
   frame.screen.push_back(ScreenText{.text = "ROUND 1",
                                     .position = panel.position + panel.size * 0.5f,
-                                    .style = {.size = 40, .color = colors::white, .outlineColor = Color::Rgb255(90, 50, 20),
-                                              .outlineWidth = 4, .pivot = {0.5f, 0.5f}}});
+                                    .style = {.size = 40,
+                                              .color = colors::white,
+                                              .outlineColor = Color::Rgb255(90, 50, 20),
+                                              .outlineWidth = 4,
+                                              .pivot = {0.5f, 0.5f}}});
   frame.screen.push_back(ScreenText{.text = "GO!",
                                     .position = {viewport.x * 0.5f, viewport.y * 0.78f},
-                                    .style = {.size = 96, .color = Color::Rgb255(255, 230, 70),
-                                              .outlineColor = Color::Rgb255(60, 40, 120), .outlineWidth = 8,
+                                    .style = {.size = 96,
+                                              .color = Color::Rgb255(255, 230, 70),
+                                              .outlineColor = Color::Rgb255(60, 40, 120),
+                                              .outlineWidth = 8,
                                               .pivot = {0.5f, 0.5f}}});
   return frame;
 }

@@ -50,13 +50,15 @@ TEST_F(GlRendererTest, DrawsTheDemoSceneWhereTheCameraSeesIt) {
   EXPECT_GT(box.r, 150);
 
   // Overlay items are not lit: the panel keeps its exact colour.
-  const Rgba8 panel = image.At(static_cast<int>(scene.panel.position.x + 12), static_cast<int>(scene.panel.position.y + 35));
+  const Rgba8 panel =
+      image.At(static_cast<int>(scene.panel.position.x + 12), static_cast<int>(scene.panel.position.y + 35));
   const Rgba8 expected = ToRgba8(scene.panelColor);
   EXPECT_NEAR(panel.r, expected.r, 2);
   EXPECT_NEAR(panel.g, expected.g, 2);
   EXPECT_NEAR(panel.b, expected.b, 2);
   // Its rounded corner leaves the sky showing.
-  const Rgba8 corner = image.At(static_cast<int>(scene.panel.position.x + 1), static_cast<int>(scene.panel.position.y + 1));
+  const Rgba8 corner =
+      image.At(static_cast<int>(scene.panel.position.x + 1), static_cast<int>(scene.panel.position.y + 1));
   EXPECT_GT(std::abs(corner.b - expected.b), 40);
 
   EXPECT_GT(renderer->Stats().meshDraws, 10);
@@ -68,10 +70,11 @@ TEST_F(GlRendererTest, DrawsTheDemoSceneWhereTheCameraSeesIt) {
 TEST_F(GlRendererTest, OutlinedTextShowsBothItsColours) {
   RenderFrame frame;
   frame.screen.push_back(ScreenRect{.position = {0, 0}, .size = Size(), .color = colors::black});
-  frame.screen.push_back(ScreenText{.text = "HHH",
-                                    .position = Size() * 0.5f,
-                                    .style = {.size = 120, .color = colors::white, .outlineColor = colors::red,
-                                              .outlineWidth = 8, .pivot = {0.5f, 0.5f}}});
+  frame.screen.push_back(ScreenText{
+      .text = "HHH",
+      .position = Size() * 0.5f,
+      .style = {
+          .size = 120, .color = colors::white, .outlineColor = colors::red, .outlineWidth = 8, .pivot = {0.5f, 0.5f}}});
   renderer->Render(frame);
   const Image image = renderer->Capture();
   int white = 0, red = 0;
@@ -97,8 +100,8 @@ TEST_F(GlRendererTest, TexturesPaintedAgainAreUploadedAgain) {
 TEST_F(GlRendererTest, ClippedRectanglesStayInsideTheirClip) {
   RenderFrame frame;
   frame.screen.push_back(ScreenRect{.position = {0, 0}, .size = Size(), .color = colors::black});
-  frame.screen.push_back(ScreenRect{.position = {0, 0}, .size = Size(), .color = colors::green,
-                                    .clip = ScreenClip{{100, 50}, {200, 150}}});
+  frame.screen.push_back(ScreenRect{
+      .position = {0, 0}, .size = Size(), .color = colors::green, .clip = ScreenClip{{100, 50}, {200, 150}}});
   renderer->Render(frame);
   const Image image = renderer->Capture();
   EXPECT_EQ(image.At(150, 100).g, 255);

@@ -1,6 +1,6 @@
-#include "platform/render/MaterialLibrary.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/render/MaterialLibrary.h"
 
 namespace qv {
 namespace {

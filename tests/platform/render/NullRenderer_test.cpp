@@ -23,7 +23,8 @@ TEST(NullRendererTest, CountsWhatAFrameWouldDrawAndDrawsNothing) {
   frame.particles.push_back({&sparks, 0.1f});
   frame.screen.push_back(ScreenRect{});
   frame.screen.push_back(ScreenText{.text = "Hi there"});
-  frame.worldTexts.push_back({.text = "B\xC3\xB6" "b"});  // three letters, one of them two bytes
+  frame.worldTexts.push_back({.text = "B\xC3\xB6"
+                                      "b"});  // three letters, one of them two bytes
 
   NullRenderer renderer({640, 360});
   renderer.Render(frame);
