@@ -150,7 +150,8 @@ std::vector<ShapeCase> AllShapes() {
       // Rounded box: inner 1 x 2 x 3 core, face slabs, quarter-cylinder edges and sphere corners.
       ShapeCase{"BevelledBox", [](MeshBuilder& b) { shapes::Box(b, {2, 3, 4}, 0.5f, 4); }, {2, 3, 4},
           6 + 11 * 1.f + kPi * 0.25f * 6 + 4 * kPi / 3 * 0.125f, 0.01f},
-      ShapeCase{"FullyRoundBox", [](MeshBuilder& b) { shapes::Box(b, {2, 2, 2}, 1, 6); }, {2, 2, 2}, 4 * kPi / 3, 0.05f},
+      ShapeCase{"FullyRoundBox", [](MeshBuilder& b) { shapes::Box(b, {2, 2, 2}, 1, 6); }, {2, 2, 2},
+          4 * kPi / 3, 0.05f},
       ShapeCase{"Sphere", [](MeshBuilder& b) { shapes::Sphere(b, 1.5f); }, {3, 3, 3}, 4 * kPi / 3 * 3.375f, 0.03f},
       ShapeCase{"Capsule", [](MeshBuilder& b) { shapes::Capsule(b, 0.5f, 2); }, {1, 2, 1},
           kPi * 0.25f * 1 + 4 * kPi / 3 * 0.125f, 0.03f},
