@@ -1,0 +1,22 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/engine/World.h"
+#include "platform/ui/UiSystem.h"
+
+namespace qv {
+
+Vec2 Canvas::ScreenSize() const {
+  if (const UiSystem* system = world().GetSystem<UiSystem>()) return system->screenSize();
+  return referenceResolution;
+}
+
+float Canvas::ScaleFactor() const {
+  return referenceResolution.y > 0 ? ScreenSize().y / referenceResolution.y : 1.f;
+}
+
+Vec2 Canvas::CanvasSize() const {
+  float scale = ScaleFactor();
+  return scale > 0 ? ScreenSize() / scale : referenceResolution;
+}
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace qv {
+
+bool CanvasGroup::InteractableOf(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
+      if (group->enabled() && !group->interactable) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace qv

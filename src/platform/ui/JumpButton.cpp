@@ -1,0 +1,26 @@
+#include "platform/ui/JumpButton.h"
+
+#include "platform/input/Input.h"
+#include "platform/ui/UiSystem.h"
+
+namespace qv {
+
+namespace {
+
+// A space typed into a name field is not a jump.
+bool KeyboardFree() { return !UiSystem::Get().IsEditingText(); }
+
+}  // namespace
+
+bool JumpButton::isHeld() const { return isPressed() || (KeyboardFree() && Input::GetKey(KeyCode::Space)); }
+
+void JumpButton::OnPointerDown(const PointerEvent& event) {
+  Selectable::OnPointerDown(event);
+  if (IsInteractable()) onPress.Invoke();
+}
+
+void JumpButton::Update() {
+  if (IsInteractable() && KeyboardFree() && Input::GetKeyDown(KeyCode::Space)) onPress.Invoke();
+}
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+#pragma once
+// The on-screen jump button: onPress fires when a pointer goes down on it or the Space key is
+// pressed, so game code listens here and does not read Space itself.
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
+
+namespace qv {
+
+class JumpButton : public Selectable {
+ public:
+  UiEvent<> onPress;
+
+  bool isHeld() const;  // a pointer on it or Space down
+
+  void OnPointerDown(const PointerEvent& event) override;
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace qv
