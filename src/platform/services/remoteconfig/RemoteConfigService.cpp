@@ -115,7 +115,7 @@ void RemoteConfigService::Fetch(std::chrono::seconds cacheExpiration, std::funct
     return;
   }
   while (!sourceReads_.empty() && now - sourceReads_.front() >= settings_.throttleWindow) sourceReads_.pop_front();
-  if (static_cast<int>(sourceReads_.size()) >= settings_.fetchesPerThrottleWindow) {
+  if (!sourceReads_.empty() && static_cast<int>(sourceReads_.size()) >= settings_.fetchesPerThrottleWindow) {
     info_.throttledEndTime = std::max(info_.throttledEndTime, sourceReads_.front() + settings_.throttleWindow);
   }
   if (now < info_.throttledEndTime) {
