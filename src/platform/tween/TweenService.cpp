@@ -206,10 +206,10 @@ void TweenService::Advance(TweenRecord& record, double time) {
     record.finished = true;
   } else if (record.finished) {
     return;
-  } else if (record.completeRequested) {
-    Complete(record);
   } else if (record.Completed()) {
     Finish(record);
+  } else if (record.completeRequested) {
+    Complete(record);
   }
 }
 
