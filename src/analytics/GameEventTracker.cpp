@@ -47,7 +47,9 @@ void GameEventTracker::LogGameOver(const std::string& level, const std::string& 
                          std::string(EnumName(result)), "fps", fps, "days", Days()});
 }
 
-void GameEventTracker::LogSkipLevel(const std::string& level) { LogEvent("skip_level", {"level", level, "days", Days()}); }
+void GameEventTracker::LogSkipLevel(const std::string& level) {
+  LogEvent("skip_level", {"level", level, "days", Days()});
+}
 
 void GameEventTracker::LogQuestComplete(const std::string& id, int32_t value) {
   LogEvent("quest_complete", {"id", id, "quest_value", value, "days", Days()});

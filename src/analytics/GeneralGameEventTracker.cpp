@@ -18,7 +18,9 @@ std::function<bool()>& InternetAvailability() {
 
 std::optional<std::string> TextOf(const std::any& value) {
   if (const auto* text = std::any_cast<std::string>(&value)) return *text;
-  if (const auto* text = std::any_cast<const char*>(&value)) return *text ? std::optional<std::string>(*text) : std::nullopt;
+  if (const auto* text = std::any_cast<const char*>(&value)) {
+    return *text ? std::optional<std::string>(*text) : std::nullopt;
+  }
   if (const auto* text = std::any_cast<std::string_view>(&value)) return std::string(*text);
   return std::nullopt;
 }

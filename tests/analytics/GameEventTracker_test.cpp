@@ -34,9 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, GamePlayMilestones,
     ::testing::Values(MilestoneCase{0, {"game_play"}}, MilestoneCase{18, {"game_play"}},
                       MilestoneCase{19, {"game_play", "game_play_20"}}, MilestoneCase{20, {"game_play"}},
-                      MilestoneCase{24, {"game_play", "game_play_25"}}, MilestoneCase{29, {"game_play", "game_play_30"}},
-                      MilestoneCase{34, {"game_play", "game_play_35"}}, MilestoneCase{39, {"game_play", "game_play_40"}},
-                      MilestoneCase{40, {"game_play"}}, MilestoneCase{44, {"game_play"}}));
+                      MilestoneCase{24, {"game_play", "game_play_25"}},
+                      MilestoneCase{29, {"game_play", "game_play_30"}},
+                      MilestoneCase{34, {"game_play", "game_play_35"}},
+                      MilestoneCase{39, {"game_play", "game_play_40"}}, MilestoneCase{40, {"game_play"}},
+                      MilestoneCase{44, {"game_play"}}));
 
 class InterShowMilestones : public AnalyticsTest, public ::testing::WithParamInterface<MilestoneCase> {};
 

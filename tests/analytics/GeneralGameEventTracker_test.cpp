@@ -135,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "rewarded_complete",
                       {{"type", "X2Reward"}, {"source", "EndGame"}, {"days", 3}}},
         CatalogueCase{"InterShowFail",
-                      [] { GeneralGameEventTracker::LogInterShowFail("timeout", AdsSource::InGame, AdsFailReason::low_fps); },
+                      [] {
+                        GeneralGameEventTracker::LogInterShowFail("timeout", AdsSource::InGame,
+                                                                  AdsFailReason::low_fps);
+                      },
                       "inters_show_fail",
                       {{"source", "InGame"}, {"reason", "low_fps"}, {"error", "timeout"}, {"days", 3}}},
         CatalogueCase{"ShopBuySuccess", [] { GeneralGameEventTracker::LogShopBuySuccess("UnlockDragon"); },

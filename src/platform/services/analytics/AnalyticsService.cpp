@@ -47,7 +47,8 @@ void AnalyticsService::LogEvent(const std::string& name, const std::vector<Analy
 
 void AnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
   if (!ready_) return;
-  nlohmann::ordered_json line = {{"time", NowUnixSeconds()}, {"type", "user_property"}, {"name", name}, {"value", value}};
+  nlohmann::ordered_json line = {
+      {"time", NowUnixSeconds()}, {"type", "user_property"}, {"name", name}, {"value", value}};
   WriteLine(line.dump());
 }
 

@@ -184,8 +184,11 @@ void RemoteConfigService::LoadCache() {
   std::ifstream file(path);
   if (!file) return;
   auto cache = nlohmann::json::parse(file, nullptr, false);
-  if (cache.is_discarded() || !cache.is_object() || !cache.value("fetched", nlohmann::json()).is_object() ||
-      !cache.value("active", nlohmann::json()).is_object() || !cache.value("fetchTime", nlohmann::json()).is_number_integer()) {
+  const bool whole = !cache.is_discarded() && cache.is_object() &&
+                     cache.value("fetched", nlohmann::json()).is_object() &&
+                     cache.value("active", nlohmann::json()).is_object() &&
+                     cache.value("fetchTime", nlohmann::json()).is_number_integer();
+  if (!whole) {
     log::Warning("Remote configuration: ignoring the damaged cache '", path.string(), "'");
     return;
   }
