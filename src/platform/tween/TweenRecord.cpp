@@ -44,27 +44,22 @@ bool TweenRecord::Seek(double time, TweenPlayback& playback) {
   }
 
   const int loopCount = EffectiveLoops();
-  int64_t loop = 0;
-  float t = 1;
-  bool completed = true;
-  if (duration > 0 && (loopCount < 0 || played < duration * loopCount)) {
-    loop = static_cast<int64_t>(std::floor(played / duration));
-    t = std::clamp(static_cast<float>((played - static_cast<double>(loop) * duration) / duration), 0.f, 1.f);
-    completed = false;
-  } else if (loopCount > 0) {
-    loop = loopCount - 1;
-  }
+  const bool completed = duration <= 0 || (loopCount >= 0 && played >= duration * loopCount);
+  const int64_t loop = completed ? std::max(loopCount - 1, 0) : static_cast<int64_t>(std::floor(played / duration));
+  const double inLoop = completed ? duration : std::clamp(played - static_cast<double>(loop) * duration, 0.0, duration);
+  const bool backward = IsBackwardLoop(loop);
   const int64_t done = completed ? loopCount : loop;
   const int64_t previouslyDone = loopsDone;
   loopsDone = done;
-  // The last loop lands exactly on its end, whatever the ease or curve gives at 1.
-  const bool backward = IsBackwardLoop(loop);
-  const float progress = completed ? (backward ? 0.f : 1.f) : Progress(backward ? 1 - t : t, playback);
-  // A linear timeline keeps its time in double precision, so steps meet exactly at their ends.
+
+  // The last loop lands exactly on its end, whatever the ease or curve gives there.
+  float progress = backward ? 0.f : 1.f;
   double timelineTime = progress * duration;
-  if (timeline && ease == Ease::Linear && !completed) {
-    double inLoop = std::clamp(played - static_cast<double>(loop) * duration, 0.0, duration);
-    timelineTime = backward ? duration - inLoop : inLoop;
+  if (!completed) {
+    float t = static_cast<float>(inLoop / duration);
+    progress = Progress(backward ? 1 - t : t, playback);
+    // A linear timeline keeps its time in double precision, so its steps meet exactly.
+    timelineTime = ease == Ease::Linear ? (backward ? duration - inLoop : inLoop) : progress * duration;
   }
 
   if (timeline) {
