@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <numbers>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <vector>
 
 #include "platform/physics/CharacterMotor.h"
@@ -36,7 +36,12 @@ struct Tuning {
 class CourseRunner : public MotorController {
  public:
   CourseRunner(CharacterMotor& motor, const Tuning& tuning, Vec3 start, Vec3 move, float jumpEvery, float respawnBelowY)
-      : motor_(motor), tuning_(tuning), start_(start), move_(move), jumpEvery_(jumpEvery), respawnBelowY_(respawnBelowY) {
+      : motor_(motor),
+        tuning_(tuning),
+        start_(start),
+        move_(move),
+        jumpEvery_(jumpEvery),
+        respawnBelowY_(respawnBelowY) {
     motor.SetController(this);
   }
 
@@ -61,7 +66,8 @@ class CourseRunner : public MotorController {
     if (ground.isStableOnGround) {
       float speed = Magnitude(velocity);
       velocity = motor_.GetDirectionTangentToSurface(velocity, ground.groundNormal) * speed;
-      Vec3 target = Normalized(glm::cross(ground.groundNormal, glm::cross(move_, up))) * Magnitude(move_) * tuning_.maxSpeed;
+      Vec3 target =
+          Normalized(glm::cross(ground.groundNormal, glm::cross(move_, up))) * Magnitude(move_) * tuning_.maxSpeed;
       velocity = Lerp(velocity, target, 1.f - std::exp(-kStableSharpness * deltaTime));
     } else {
       Vec3 added = move_ * kAirAcceleration * deltaTime;
@@ -205,19 +211,20 @@ int main(int argc, char** argv) {
       if (motor->GroundingStatus().isStableOnGround) ++groundedSteps;
       Vec3 up = motor->CharacterUp();
       Vec3 center = motor->TransientPosition() + up * settings.capsuleYOffset;
-      std::vector<BodyId> touching = world.OverlapCapsule(center - up * half, center + up * half, settings.capsuleRadius);
+      std::vector<BodyId> touching =
+          world.OverlapCapsule(center - up * half, center + up * half, settings.capsuleRadius);
       std::erase_if(touching, [&](BodyId id) { return !std::binary_search(statics.begin(), statics.end(), id); });
       if (!touching.empty()) {
-        maxPenetration = std::max(
-            maxPenetration, world.PenetrationDepth(center - up * half, center + up * half, settings.capsuleRadius, touching));
+        maxPenetration = std::max(maxPenetration, world.PenetrationDepth(center - up * half, center + up * half,
+                                                                         settings.capsuleRadius, touching));
       }
     }
   }
 
   std::vector<double> sorted = stepMs;
   std::sort(sorted.begin(), sorted.end());
-  double median = sorted.size() % 2 ? sorted[sorted.size() / 2]
-                                    : 0.5 * (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]);
+  double median =
+      sorted.size() % 2 ? sorted[sorted.size() / 2] : 0.5 * (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]);
   double minimum = sorted.front();
   double perCharacterUs = median * 1000.0 / static_cast<double>(motors.size());
   int beyond = 0, respawns = 0;
@@ -227,8 +234,9 @@ int main(int argc, char** argv) {
   std::printf("course: %s, %zu characters, %d steps of %.3f s, %zu statics, %zu movers\n",
               course.value("name", "?").c_str(), motors.size(), steps, deltaTime, statics.size(), movers.size());
   std::printf("physics step: median %.4f ms, min %.4f ms, %.2f us per character\n", median, minimum, perCharacterUs);
-  std::printf("sanity: %d beyond z = 100, %d respawns, %ld grounded character-steps, deepest static penetration %.4f m\n",
-              beyond, respawns, groundedSteps, maxPenetration);
+  std::printf(
+      "sanity: %d beyond z = 100, %d respawns, %ld grounded character-steps, deepest static penetration %.4f m\n",
+      beyond, respawns, groundedSteps, maxPenetration);
   std::printf(
       "motor_course step_ms_median=%.4f step_ms_min=%.4f per_character_us=%.3f beyond_z100=%d respawns=%d "
       "grounded_steps=%ld max_static_penetration_m=%.4f\n",

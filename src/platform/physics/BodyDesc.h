@@ -15,14 +15,14 @@ struct BodyDesc {
   Quat rotation{1, 0, 0, 0};
   int layer = 0;
   bool isTrigger = false;
-  float mass = 1.f;              // kg, dynamic bodies only
+  float mass = 1.f;  // kg, dynamic bodies only
   bool useGravity = true;
   float linearDamping = 0.f;     // fraction of velocity lost per second
   float angularDamping = 0.05f;  // fraction of spin lost per second
   float friction = 0.6f;
-  float rollingFriction = 0.f;   // resistance to rolling, metres
+  float rollingFriction = 0.f;  // resistance to rolling, metres
   float restitution = 0.f;
-  uintptr_t userData = 0;        // the owner's handle, returned untouched
+  uintptr_t userData = 0;  // the owner's handle, returned untouched
 };
 
 }  // namespace qv

@@ -374,7 +374,8 @@ bool CharacterMotor::Sweep(Vec3 from, Vec3 direction, float distance, Hit& hit, 
 
   btVector3 up = ToBt(CharacterUp());
   float halfSegment = settings_.capsuleHeight * 0.5f - settings_.capsuleRadius;
-  bool clearOfGroundPlane = groundPlaneActive_ && glm::dot(direction, groundPlaneNormal_) >= 0 && GroundPlaneGap(from) >= 0;
+  bool clearOfGroundPlane =
+      groundPlaneActive_ && glm::dot(direction, groundPlaneNormal_) >= 0 && GroundPlaneGap(from) >= 0;
   bool found = false;
   for (Candidate& candidate : candidates_) {
     if (!AabbOverlap(min, max, candidate.aabbMin, candidate.aabbMax)) continue;
@@ -448,13 +449,16 @@ HitStabilityReport CharacterMotor::EvaluateHitStability(const Hit& hit, Vec3 atP
 
   Vec3 lateral = ProjectOnPlane(hit.point - atPosition, up);
   float distanceFromAxis = Magnitude(lateral);
-  Vec3 towardsEdge = distanceFromAxis > 1e-4f ? lateral / distanceFromAxis : Normalized(ProjectOnPlane(-hit.normal, up));
+  Vec3 towardsEdge =
+      distanceFromAxis > 1e-4f ? lateral / distanceFromAxis : Normalized(ProjectOnPlane(-hit.normal, up));
   float probeDepth = kEdgeProbeUp + std::max(settings_.maxStepHeight, kMinEdgeProbeDepth);
   Vec3 probeTop = hit.point + up * kEdgeProbeUp;
   auto* self = const_cast<CharacterMotor*>(this);
   Vec3 innerNormal, outerNormal;
-  report.foundInnerNormal = self->RaycastCandidates(probeTop - towardsEdge * kEdgeProbeSide, -up, probeDepth, innerNormal);
-  report.foundOuterNormal = self->RaycastCandidates(probeTop + towardsEdge * kEdgeProbeSide, -up, probeDepth, outerNormal);
+  report.foundInnerNormal =
+      self->RaycastCandidates(probeTop - towardsEdge * kEdgeProbeSide, -up, probeDepth, innerNormal);
+  report.foundOuterNormal =
+      self->RaycastCandidates(probeTop + towardsEdge * kEdgeProbeSide, -up, probeDepth, outerNormal);
   if (report.foundInnerNormal) report.innerNormal = innerNormal;
   if (report.foundOuterNormal) report.outerNormal = outerNormal;
   bool innerStable = report.foundInnerNormal && stableNormal(innerNormal);
@@ -475,7 +479,8 @@ HitStabilityReport CharacterMotor::EvaluateHitStability(const Hit& hit, Vec3 atP
 }
 
 void CharacterMotor::ReportStability(const Hit& hit, Vec3 atPosition, HitStabilityReport& report) {
-  if (controller_) controller_->ProcessHitStabilityReport(hit.body, hit.normal, hit.point, atPosition, rotation_, report);
+  if (controller_)
+    controller_->ProcessHitStabilityReport(hit.body, hit.normal, hit.point, atPosition, rotation_, report);
 }
 
 void CharacterMotor::Move(Vec3 displacement, bool grounded) {
@@ -700,7 +705,8 @@ bool CharacterMotor::ProbeSweep(Vec3 from, Vec3 direction, float distance, Hit& 
     btCollisionWorld::ClosestRayResultCallback result(ToBt(lowest), ToBt(lowest + direction * distance));
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), result.m_rayFromWorld),
                                     btTransform(btQuaternion::getIdentity(), result.m_rayToWorld), candidate.object,
-                                    candidate.object->getCollisionShape(), candidate.object->getWorldTransform(), result);
+                                    candidate.object->getCollisionShape(), candidate.object->getWorldTransform(),
+                                    result);
     normal = Normalized(ToVec(result.m_hitNormalWorld));
     if (!result.hasHit() || glm::dot(normal, groundPlaneNormal_) < 0.9999f) break;
     point = ToVec(result.m_hitPointWorld);

@@ -11,9 +11,9 @@ struct ColliderShape {
   enum class Kind { Box, Sphere, Capsule, Cylinder, ConvexHull, TriangleMesh };
 
   Kind kind = Kind::Box;
-  Vec3 halfExtents{0.5f};  // box and cylinder (cylinder: radius in x, half height in y)
-  float radius = 0.5f;     // sphere and capsule
-  float height = 2.f;      // capsule, total along y including both caps
+  Vec3 halfExtents{0.5f};           // box and cylinder (cylinder: radius in x, half height in y)
+  float radius = 0.5f;              // sphere and capsule
+  float height = 2.f;               // capsule, total along y including both caps
   std::vector<Vec3> points;         // convex hull points, or mesh vertices
   std::vector<uint32_t> triangles;  // mesh: three vertex indices per triangle
 

@@ -79,7 +79,8 @@ bool MotorDriver::IsColliderValidForCollisions(BodyId body) {
 }
 
 void MotorDriver::OnGroundHit(BodyId body, Vec3 normal, Vec3 point, const HitStabilityReport& report) {
-  if (Collider* collider = ColliderOf(body); controller_ && collider) controller_->OnGroundHit(*collider, normal, point, report);
+  if (Collider* collider = ColliderOf(body); controller_ && collider)
+    controller_->OnGroundHit(*collider, normal, point, report);
 }
 
 void MotorDriver::OnMovementHit(BodyId body, Vec3 normal, Vec3 point, HitStabilityReport& report) {
@@ -96,7 +97,8 @@ void MotorDriver::ProcessHitStabilityReport(BodyId body, Vec3 normal, Vec3 point
 }
 
 void MotorDriver::OnDiscreteCollisionDetected(BodyId body) {
-  if (Collider* collider = ColliderOf(body); controller_ && collider) controller_->OnDiscreteCollisionDetected(*collider);
+  if (Collider* collider = ColliderOf(body); controller_ && collider)
+    controller_->OnDiscreteCollisionDetected(*collider);
 }
 
 }  // namespace qv

@@ -42,7 +42,8 @@ void PhysicsSystem::Frame(const TimeState& time) {
     if (!mover->mover()) continue;
     mover->transform().SetPositionAndRotation(mover->mover()->InterpolatedPosition(alpha),
                                               mover->mover()->InterpolatedRotation(alpha));
-    if (Collider* collider = mover->GetComponent<Collider>()) collider->link_.syncedVersion = mover->transform().version();
+    if (Collider* collider = mover->GetComponent<Collider>())
+      collider->link_.syncedVersion = mover->transform().version();
   }
 }
 
@@ -81,7 +82,8 @@ void PhysicsSystem::SyncTransformsFromBodies() {
   for (PhysicsMover* mover : movers_) {
     if (!mover->mover()) continue;
     mover->transform().SetPositionAndRotation(mover->mover()->position(), mover->mover()->rotation());
-    if (Collider* collider = mover->GetComponent<Collider>()) collider->link_.syncedVersion = mover->transform().version();
+    if (Collider* collider = mover->GetComponent<Collider>())
+      collider->link_.syncedVersion = mover->transform().version();
   }
   for (MotorDriver* motor : motors_) motor->ShowPose(1.f);
 }

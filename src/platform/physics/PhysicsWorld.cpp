@@ -36,7 +36,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, BodyReco
       return hull;
     }
     case ColliderShape::Kind::TriangleMesh: {
-      for (Vec3 vertex : shape.points) record.meshVertices.insert(record.meshVertices.end(), {vertex.x, vertex.y, vertex.z});
+      for (Vec3 vertex : shape.points)
+        record.meshVertices.insert(record.meshVertices.end(), {vertex.x, vertex.y, vertex.z});
       size_t triangleCount = shape.triangles.size() / 3;
       for (size_t i = 0; i < triangleCount * 3; ++i) {
         uint32_t index = shape.triangles[i];
@@ -113,7 +114,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   }
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
-    const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+    const btCollisionObject* other =
+        a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
     BodyId id = impl.IdOf(other);
     if (id.IsValid() && std::find(found.begin(), found.end(), id) == found.end()) found.push_back(id);
     return 0;
@@ -192,9 +194,7 @@ BodyRecord* PhysicsWorld::Impl::Find(BodyId body) {
   return record.alive && record.generation == body.generation ? &record : nullptr;
 }
 
-const BodyRecord* PhysicsWorld::Impl::Find(BodyId body) const {
-  return const_cast<Impl*>(this)->Find(body);
-}
+const BodyRecord* PhysicsWorld::Impl::Find(BodyId body) const { return const_cast<Impl*>(this)->Find(body); }
 
 BodyId PhysicsWorld::Impl::IdOf(const btCollisionObject* object) const {
   int index = object->getUserIndex();
@@ -214,9 +214,9 @@ void PhysicsWorld::Impl::RemoveFromWorld(BodyRecord& record) {
 
 void PhysicsWorld::Impl::ApplyType(BodyRecord& record) {
   btRigidBody& body = *record.object;
-  int flags = body.getCollisionFlags() &
-              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  int flags =
+      body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
   bool dynamic = record.type == BodyType::Dynamic && !record.meshInterface;
   if (record.type == BodyType::Dynamic && record.meshInterface) {
     log::Warning("physics: a triangle mesh cannot be dynamic; it stays kinematic");
@@ -229,8 +229,8 @@ void PhysicsWorld::Impl::ApplyType(BodyRecord& record) {
     body.setMassProps(0, inertia);
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
-    flags |= record.type == BodyType::Static ? btCollisionObject::CF_STATIC_OBJECT
-                                              : btCollisionObject::CF_KINEMATIC_OBJECT;
+    flags |=
+        record.type == BodyType::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
   }
   if (record.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body.setCollisionFlags(flags);
@@ -418,10 +418,18 @@ void PhysicsWorld::AddForce(BodyId body, Vec3 force, ForceMode mode) {
   if (!record || record->type != BodyType::Dynamic) return;
   btRigidBody& rigid = *record->object;
   switch (mode) {
-    case ForceMode::Force: rigid.applyCentralForce(ToBt(force)); break;
-    case ForceMode::Impulse: rigid.applyCentralImpulse(ToBt(force)); break;
-    case ForceMode::Acceleration: rigid.applyCentralForce(ToBt(force * record->mass)); break;
-    case ForceMode::VelocityChange: rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBt(force)); break;
+    case ForceMode::Force:
+      rigid.applyCentralForce(ToBt(force));
+      break;
+    case ForceMode::Impulse:
+      rigid.applyCentralImpulse(ToBt(force));
+      break;
+    case ForceMode::Acceleration:
+      rigid.applyCentralForce(ToBt(force * record->mass));
+      break;
+    case ForceMode::VelocityChange:
+      rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBt(force));
+      break;
   }
 }
 
@@ -508,8 +516,7 @@ std::vector<BodyId> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat
 std::vector<BodyId> PhysicsWorld::OverlapCapsule(Vec3 point0, Vec3 point1, float radius, uint32_t layerMask,
                                                  TriggerQuery triggers) const {
   btCapsuleShape capsule(std::max(radius, 0.001f), Distance(point0, point1));
-  return Overlap(*impl_, capsule, ToBt((point0 + point1) * 0.5f, CapsuleRotation(point0, point1)), layerMask,
-                 triggers);
+  return Overlap(*impl_, capsule, ToBt((point0 + point1) * 0.5f, CapsuleRotation(point0, point1)), layerMask, triggers);
 }
 
 namespace {
@@ -533,8 +540,7 @@ std::optional<SweepHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3
 }
 
 std::optional<SweepHit> PhysicsWorld::CapsuleCast(Vec3 point0, Vec3 point1, float radius, Vec3 direction,
-                                                  float maxDistance, uint32_t layerMask,
-                                                  TriggerQuery triggers) const {
+                                                  float maxDistance, uint32_t layerMask, TriggerQuery triggers) const {
   btCapsuleShape capsule(std::max(radius, 0.001f), Distance(point0, point1));
   return Sweep(*impl_, capsule, (point0 + point1) * 0.5f, CapsuleRotation(point0, point1), direction, maxDistance,
                layerMask, triggers);
@@ -588,7 +594,8 @@ void PhysicsWorld::CollectTriggerEvents() {
     const BodyRecord* recordB = impl_->Find(b);
     if (!recordA || !recordB || !(recordA->trigger || recordB->trigger)) continue;
     bool touching = false;
-    for (int p = 0; p < manifold->getNumContacts() && !touching; ++p) touching = manifold->getContactPoint(p).getDistance() <= 0;
+    for (int p = 0; p < manifold->getNumContacts() && !touching; ++p)
+      touching = manifold->getContactPoint(p).getDistance() <= 0;
     if (!touching) continue;
     if (!recordA->trigger || (recordB->trigger && b < a)) std::swap(a, b);
     current.emplace_back(a, b);

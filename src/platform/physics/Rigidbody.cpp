@@ -21,7 +21,9 @@ void Rigidbody::SetAngularVelocity(Vec3 velocity) {
   PhysicsSystem::Of(world()).physics().SetAngularVelocity(Body(), velocity);
 }
 
-void Rigidbody::AddForce(Vec3 force, ForceMode mode) { PhysicsSystem::Of(world()).physics().AddForce(Body(), force, mode); }
+void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
+  PhysicsSystem::Of(world()).physics().AddForce(Body(), force, mode);
+}
 
 void Rigidbody::SetKinematic(bool kinematic) {
   isKinematic = kinematic;

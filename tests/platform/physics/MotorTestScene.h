@@ -38,7 +38,8 @@ class WalkController : public MotorController {
     calls.push_back("UpdateVelocity");
     const GroundingReport& ground = motor_.GroundingStatus();
     if (ground.isStableOnGround) {
-      velocity = SqrMagnitude(move) > 0 ? motor_.GetDirectionTangentToSurface(move, ground.groundNormal) * speed : Vec3(0);
+      velocity =
+          SqrMagnitude(move) > 0 ? motor_.GetDirectionTangentToSurface(move, ground.groundNormal) * speed : Vec3(0);
       if (jumpRequested) {
         motor_.ForceUnground(0.1f);
         velocity += motor_.CharacterUp() * jumpSpeed;

@@ -69,8 +69,8 @@ TEST(PhysicsWorld, ForceModesScaleByMassAsDocumented) {
     ForceMode mode;
     float expectedSpeed;  // after one 0.02 s step, mass 2, magnitude 10
   };
-  for (const Case& c : {Case{ForceMode::Force, 0.1f}, Case{ForceMode::Impulse, 5.f}, Case{ForceMode::Acceleration, 0.2f},
-                        Case{ForceMode::VelocityChange, 10.f}}) {
+  for (const Case& c : {Case{ForceMode::Force, 0.1f}, Case{ForceMode::Impulse, 5.f},
+                        Case{ForceMode::Acceleration, 0.2f}, Case{ForceMode::VelocityChange, 10.f}}) {
     BodyId ball = AddBall(world, Vec3(0, 0, 0));
     world.SetMass(ball, 2);
     world.AddForce(ball, Vec3(10, 0, 0), c.mode);
@@ -227,7 +227,8 @@ TEST(PhysicsWorld, KinematicSwitchFreesADoorHalf) {
 
 TEST(PhysicsWorld, ShapesOfEveryKindCollide) {
   PhysicsWorld world;
-  std::vector<Vec3> hull{{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}};
+  std::vector<Vec3> hull{{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1},
+                         {-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}};
   std::vector<Vec3> vertices{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
   std::vector<uint32_t> triangles{0, 2, 1, 0, 3, 2};
   struct Case {
