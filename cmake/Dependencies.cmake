@@ -11,6 +11,8 @@ find_package(Bullet REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+# Debian builds cpp-httplib as a library; its .pc file also carries the TLS and compression flags.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(qv_bullet INTERFACE)
 target_include_directories(qv_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
