@@ -184,17 +184,19 @@ void TweenService::Frame(const TimeState& time) {
   for (size_t i = 0; i < records_.size(); ++i) {
     TweenRecord& record = records_[i];
     if (record.finished) continue;
-    if (record.TargetLost()) {
-      record.finished = true;
+    if (record.paused) {
+      if (record.TargetLost()) MarkFinished(record);
       continue;
     }
-    if (record.paused) continue;
     double step = record.createdFrame == time.frameCount ? 0.0
                   : record.realTime                      ? time.unscaledDeltaTime
                                                          : time.deltaTime;
     Advance(record, record.position + step);
   }
-  std::erase_if(records_, [](const TweenRecord& record) { return record.finished; });
+  if (finishedSinceFrame_) {
+    std::erase_if(records_, [](const TweenRecord& record) { return record.finished; });
+    finishedSinceFrame_ = false;
+  }
 }
 
 void TweenService::Advance(TweenRecord& record, double time) {
@@ -203,7 +205,7 @@ void TweenService::Advance(TweenRecord& record, double time) {
   record.Seek(time, playback);
   record.busy = false;
   if (playback.targetLost) {
-    record.finished = true;
+    MarkFinished(record);
   } else if (record.finished) {
     return;
   } else if (record.Completed()) {
@@ -237,8 +239,13 @@ void TweenService::Kill(TweenRecord& record, bool complete) {
   }
 }
 
-void TweenService::Finish(TweenRecord& record) {
+void TweenService::MarkFinished(TweenRecord& record) {
   record.finished = true;
+  finishedSinceFrame_ = true;
+}
+
+void TweenService::Finish(TweenRecord& record) {
+  MarkFinished(record);
   if (record.callbacks && record.callbacks->onKill) record.callbacks->onKill();
 }
 
@@ -266,7 +273,7 @@ std::unique_ptr<TweenRecord> TweenService::TakeForSequence(const TweenRecord& se
     return nullptr;
   }
   auto taken = std::make_unique<TweenRecord>(std::move(*tween));
-  tween->finished = true;
+  MarkFinished(*tween);
   if (taken->loops < 0) {
     log::Warning("A tween without end cannot play inside a sequence; it plays once");
     taken->loops = 1;

@@ -112,6 +112,7 @@ class TweenService : public System {
   void Complete(TweenRecord& record);
   void Kill(TweenRecord& record, bool complete);
   void Finish(TweenRecord& record);
+  void MarkFinished(TweenRecord& record);
   SequenceTimeline* EditableTimeline(TweenRecord* sequence);
   std::unique_ptr<TweenRecord> TakeForSequence(const TweenRecord& sequence, const Tween& tween);
   template <typename Visit> int ForEachActive(Visit visit);
@@ -120,6 +121,7 @@ class TweenService : public System {
   std::vector<TweenRecord> records_;  // by id; advanced every frame
   std::deque<TweenRecord> pending_;   // created since the last frame phase; a deque keeps records in place
   uint64_t nextId_ = 1;
+  bool finishedSinceFrame_ = false;  // records_ holds finished records to drop
   std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
