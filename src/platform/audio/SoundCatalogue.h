@@ -1,0 +1,30 @@
+#pragma once
+// Every clip the game plays, synthesised when the catalogue is built (at start-up): the sixteen
+// effects and the six music loops, in the game's numbering.
+#include <array>
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/MusicTrack.h"
+#include "platform/audio/SoundEffect.h"
+
+namespace qv {
+
+class SoundCatalogue {
+ public:
+  // Synthesises everything, the clips side by side on worker threads.
+  static SoundCatalogue Build();
+
+  const AudioClip& Effect(SoundEffect effect) const { return effects.at(static_cast<size_t>(effect)); }
+  const AudioClip& Music(MusicTrack track) const { return music.at(static_cast<size_t>(track)); }
+  const std::array<AudioClip, kSoundEffectCount>& Effects() const { return effects; }
+  const std::array<AudioClip, kMusicTrackCount>& MusicClips() const { return music; }
+  // The clip with this name, or null.
+  const AudioClip* Find(std::string_view name) const;
+
+ private:
+  std::array<AudioClip, kSoundEffectCount> effects;
+  std::array<AudioClip, kMusicTrackCount> music;
+};
+
+}  // namespace qv

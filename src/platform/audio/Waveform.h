@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qv {
+
+enum class Waveform { Sine, Square, Triangle, Saw, Noise };
+
+}  // namespace qv
