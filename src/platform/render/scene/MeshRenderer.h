@@ -15,6 +15,10 @@ class MeshRenderer : public Component {
   std::shared_ptr<const Mesh> sharedMesh;
   std::vector<std::shared_ptr<Material>> sharedMaterials;  // slot i draws sub-mesh i
   bool castShadow = true;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // The deforming body of a character; the dressing code finds a character's model through it.
