@@ -147,6 +147,21 @@ TEST_F(SequenceTest, RestartRewindsToTheStartValuesAndRunsStartCallbacksEachLoop
   EXPECT_EQ(mover.localPosition().x, 9);
 }
 
+TEST_F(SequenceTest, CompletingASequenceRunsTheRestOfItsTimeline) {
+  Tween sequence = tweens.Sequence();
+  sequence.Append(Linear(tweens.LocalMoveX(mover, 1, 1)))
+      .AppendCallback([&] { marks.push_back("first"); })
+      .Append(Linear(tweens.LocalMoveY(mover, 1, 1)))
+      .AppendCallback([&] { marks.push_back("second"); })
+      .OnComplete([&] { marks.push_back("complete"); });
+  Run(1.5f);
+  EXPECT_EQ(mover.localPosition(), Vec3(1, 0.5f, 0));
+  sequence.Complete();
+  EXPECT_EQ(mover.localPosition(), Vec3(1, 1, 0));
+  EXPECT_EQ(marks, std::vector<std::string>({"first", "second", "complete"}));
+  EXPECT_FALSE(sequence.IsActive());
+}
+
 TEST_F(SequenceTest, ASequenceOwnsItsTweensAndIsFixedOncePlaying) {
   Tween sequence = tweens.Sequence();
   Tween step = Linear(tweens.LocalMoveX(mover, 1, 1));

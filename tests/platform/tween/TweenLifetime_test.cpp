@@ -37,6 +37,8 @@ TEST_F(TweenLifetimeTest, ATweenDiesSilentlyWithItsFreedTarget) {
                       .OnComplete([&] { ++callbacks; })
                       .OnKill([&] { ++callbacks; });
   Tween move = tweens.Move(object.transform(), Vec3(5), 1).OnKill([&] { ++callbacks; });
+  Tween paused = tweens.Scale(object.transform(), 2, 1).OnKill([&] { ++callbacks; });
+  paused.Pause();
   Run(0.25f);
   EXPECT_EQ(writes, 2);
   world.Destroy(object);
@@ -47,6 +49,7 @@ TEST_F(TweenLifetimeTest, ATweenDiesSilentlyWithItsFreedTarget) {
   EXPECT_EQ(callbacks, callbacksBeforeFree);
   EXPECT_FALSE(counter.IsActive());
   EXPECT_FALSE(move.IsActive());
+  EXPECT_FALSE(paused.IsActive());
   EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
