@@ -6,18 +6,15 @@
 
 namespace qv {
 
-SequenceTimeline::SequenceTimeline() = default;
-SequenceTimeline::~SequenceTimeline() = default;
-
-void SequenceTimeline::Insert(double at, std::unique_ptr<TweenRecord> tween) {
-  double end = at + tween->FullDuration();
-  items_.push_back({at, std::move(tween), {}});
+void SequenceTimeline::Insert(double at, TweenRecord tween) {
+  double end = at + tween.FullDuration();
+  items_.push_back({at, end, std::move(tween), {}});
   lastStart_ = at;
   duration_ = std::max(duration_, end);
 }
 
 void SequenceTimeline::InsertCallback(double at, std::function<void()> callback) {
-  items_.push_back({at, nullptr, std::move(callback)});
+  items_.push_back({at, at, std::nullopt, std::move(callback)});
   duration_ = std::max(duration_, at);
 }
 
@@ -26,7 +23,8 @@ void SequenceTimeline::PrependInterval(double seconds) {
   lastStart_ += seconds;
   for (Item& item : items_) {
     item.start += seconds;
-    if (item.tween) duration_ = std::max(duration_, item.start + item.tween->FullDuration());
+    item.end = item.tween ? item.start + item.tween->FullDuration() : item.start;
+    duration_ = std::max(duration_, item.end);
   }
 }
 
@@ -44,9 +42,8 @@ bool SequenceTimeline::Goto(double time, TweenPlayback& playback) {
     }
     TweenRecord& tween = *item.tween;
     if (!tween.started && time < item.start) return true;
-    // The end is compared as Insert computed it, so a tween ending with the timeline lands exactly.
-    double end = item.start + tween.FullDuration();
-    double local = time >= end ? tween.FullDuration() : std::max(time - item.start, 0.0);
+    // The end as Insert computed it, so a tween ending with the timeline lands exactly.
+    double local = time >= item.end ? tween.FullDuration() : std::max(time - item.start, 0.0);
     if (tween.started && local == tween.position) return true;
     return tween.Seek(local, playback);
   };

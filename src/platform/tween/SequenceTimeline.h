@@ -4,31 +4,29 @@
 // along the timeline visits them forwards or backwards so that the latest state wins.
 #include <functional>
 #include <limits>
-#include <memory>
+#include <optional>
 #include <vector>
+
+#include "platform/tween/TweenRecord.h"
 
 namespace qv {
 
-struct TweenRecord;
-struct TweenPlayback;
-
 class SequenceTimeline {
  public:
-  SequenceTimeline();
-  ~SequenceTimeline();
-
+  // Nested tweens are held in place, so a pass over the timeline reads one contiguous list.
   struct Item {
     double start = 0;
-    std::unique_ptr<TweenRecord> tween;  // or, without one, a callback
+    double end = 0;
+    std::optional<TweenRecord> tween;  // or, without one, a callback
     std::function<void()> callback;
   };
 
   double duration() const { return duration_; }
   const std::vector<Item>& items() const { return items_; }
 
-  void Insert(double at, std::unique_ptr<TweenRecord> tween);
-  void Append(std::unique_ptr<TweenRecord> tween) { Insert(duration_, std::move(tween)); }
-  void Join(std::unique_ptr<TweenRecord> tween) { Insert(lastStart_, std::move(tween)); }
+  void Insert(double at, TweenRecord tween);
+  void Append(TweenRecord tween) { Insert(duration_, std::move(tween)); }
+  void Join(TweenRecord tween) { Insert(lastStart_, std::move(tween)); }
   void InsertCallback(double at, std::function<void()> callback);
   void AppendInterval(double seconds) { duration_ += seconds; }
   void PrependInterval(double seconds);

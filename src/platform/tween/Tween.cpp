@@ -4,6 +4,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/log/Log.h"
+#include "platform/tween/SequenceTimeline.h"
 #include "platform/tween/TweenService.h"
 
 namespace qv {
@@ -117,19 +118,19 @@ Tween& Tween::EditTimeline(Edit edit) {
 
 Tween& Tween::Append(Tween tween) {
   return EditTimeline([&](SequenceTimeline& timeline, TweenService& service, TweenRecord& sequence) {
-    if (auto taken = service.TakeForSequence(sequence, tween)) timeline.Append(std::move(taken));
+    if (auto taken = service.TakeForSequence(sequence, tween)) timeline.Append(std::move(*taken));
   });
 }
 
 Tween& Tween::Join(Tween tween) {
   return EditTimeline([&](SequenceTimeline& timeline, TweenService& service, TweenRecord& sequence) {
-    if (auto taken = service.TakeForSequence(sequence, tween)) timeline.Join(std::move(taken));
+    if (auto taken = service.TakeForSequence(sequence, tween)) timeline.Join(std::move(*taken));
   });
 }
 
 Tween& Tween::Insert(float at, Tween tween) {
   return EditTimeline([&](SequenceTimeline& timeline, TweenService& service, TweenRecord& sequence) {
-    if (auto taken = service.TakeForSequence(sequence, tween)) timeline.Insert(std::max(at, 0.f), std::move(taken));
+    if (auto taken = service.TakeForSequence(sequence, tween)) timeline.Insert(std::max(at, 0.f), std::move(*taken));
   });
 }
 

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/tween/SequenceTimeline.h"
+
 namespace qv {
+
+TweenRecord::TweenRecord() = default;
+TweenRecord::~TweenRecord() = default;
+TweenRecord::TweenRecord(TweenRecord&&) noexcept = default;
+TweenRecord& TweenRecord::operator=(TweenRecord&&) noexcept = default;
 
 bool TweenPlayback::Fire(const std::function<void()>& callback) {
   if (!silent && callback) callback();

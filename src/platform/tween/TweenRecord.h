@@ -7,7 +7,6 @@
 #include "platform/anim/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
-#include "platform/tween/SequenceTimeline.h"
 #include "platform/tween/TweenCallbacks.h"
 #include "platform/tween/TweenPlayback.h"
 #include "platform/tween/TweenTrack.h"
@@ -15,8 +14,14 @@
 namespace qv {
 
 class Object;
+class SequenceTimeline;
 
 struct TweenRecord {
+  TweenRecord();
+  ~TweenRecord();
+  TweenRecord(TweenRecord&&) noexcept;
+  TweenRecord& operator=(TweenRecord&&) noexcept;
+
   uint64_t id = 0;
   double duration = 0;  // one loop, seconds
   double delay = 0;

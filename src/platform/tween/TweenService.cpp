@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
+#include "platform/tween/SequenceTimeline.h"
 
 namespace qv {
 
@@ -262,17 +263,17 @@ SequenceTimeline* TweenService::EditableTimeline(TweenRecord* sequence) {
   return sequence->timeline.get();
 }
 
-std::unique_ptr<TweenRecord> TweenService::TakeForSequence(const TweenRecord& sequence, const Tween& handle) {
+std::optional<TweenRecord> TweenService::TakeForSequence(const TweenRecord& sequence, const Tween& handle) {
   TweenRecord* tween = handle.service_ == this ? Find(handle.id_) : nullptr;
   if (!tween) {
     log::Error("A tween added to a sequence has already ended or belongs to another sequence");
-    return nullptr;
+    return std::nullopt;
   }
   if (tween == &sequence || tween->started || tween->busy) {
     log::Error("A sequence can only take a tween that has not started yet");
-    return nullptr;
+    return std::nullopt;
   }
-  auto taken = std::make_unique<TweenRecord>(std::move(*tween));
+  std::optional<TweenRecord> taken(std::move(*tween));
   MarkFinished(*tween);
   if (taken->loops < 0) {
     log::Warning("A tween without end cannot play inside a sequence; it plays once");

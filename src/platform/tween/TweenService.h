@@ -30,6 +30,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -114,7 +115,7 @@ class TweenService : public System {
   void Finish(TweenRecord& record);
   void MarkFinished(TweenRecord& record);
   SequenceTimeline* EditableTimeline(TweenRecord* sequence);
-  std::unique_ptr<TweenRecord> TakeForSequence(const TweenRecord& sequence, const Tween& tween);
+  std::optional<TweenRecord> TakeForSequence(const TweenRecord& sequence, const Tween& tween);
   template <typename Visit> int ForEachActive(Visit visit);
 
   World& world_;
