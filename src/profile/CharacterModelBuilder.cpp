@@ -223,7 +223,9 @@ std::shared_ptr<const qv::Mesh> CharacterModelBuilder::BuildHornMesh(std::string
   if (shape == "nub") {
     Add(horn, Place({0, 0.13f, 0}), Cone(0.15f, 0.26f));
   } else if (shape == "twin") {
-    for (const float side : {-1.f, 1.f}) Add(horn, Place({side * 0.15f, 0.2f, 0}, {side * 0.4f, 1, 0}), Cone(0.1f, 0.45f));
+    for (const float side : {-1.f, 1.f}) {
+      Add(horn, Place({side * 0.15f, 0.2f, 0}, {side * 0.4f, 1, 0}), Cone(0.1f, 0.45f));
+    }
   } else if (shape == "spike") {
     Add(horn, Place({0, 0.3f, 0}, {0, 1, 0.15f}), Cone(0.14f, 0.62f));
   } else if (shape == "curved") {

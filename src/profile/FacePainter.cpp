@@ -155,11 +155,15 @@ void Mouth(Canvas& canvas, const FaceStyle& style) {
       canvas.Ellipse(centre, {0.06f, 0.08f}, kMouthInside);
       canvas.Ellipse(centre + qv::Vec2{0, 0.045f}, {0.045f, 0.03f}, kTongue);
       break;
-    case FaceStyle::Mouth::Smirk: canvas.Arc(centre + qv::Vec2{0.02f, -0.1f}, {0.13f, 0.12f}, 35, 105, stroke, kInk); break;
+    case FaceStyle::Mouth::Smirk:
+      canvas.Arc(centre + qv::Vec2{0.02f, -0.1f}, {0.13f, 0.12f}, 35, 105, stroke, kInk);
+      break;
     case FaceStyle::Mouth::Flat:
       canvas.Line(centre - qv::Vec2{0.1f, 0}, centre + qv::Vec2{0.1f, 0}, stroke, kInk);
       break;
-    case FaceStyle::Mouth::Frown: canvas.Arc(centre + qv::Vec2{0, 0.08f}, {0.12f, 0.08f}, 205, 335, stroke, kInk); break;
+    case FaceStyle::Mouth::Frown:
+      canvas.Arc(centre + qv::Vec2{0, 0.08f}, {0.12f, 0.08f}, 205, 335, stroke, kInk);
+      break;
     case FaceStyle::Mouth::Tongue:
       canvas.Ellipse(centre + qv::Vec2{0.05f, 0.05f}, {0.055f, 0.07f}, kInk);
       canvas.Ellipse(centre + qv::Vec2{0.05f, 0.05f}, {0.035f, 0.05f}, kTongue);

@@ -62,7 +62,9 @@ Enum Choice(const json& object, const char* key, const std::map<std::string, Enu
 
 const json& List(const json& document, const char* key) {
   const json& list = Member(document, key, "skins catalogue");
-  if (!list.is_array() || list.empty()) throw CatalogError(std::string("skins catalogue: \"") + key + "\" is not a list of entries");
+  if (!list.is_array() || list.empty()) {
+    throw CatalogError(std::string("skins catalogue: \"") + key + "\" is not a list of entries");
+  }
   return list;
 }
 
@@ -71,7 +73,8 @@ SkinCatalog::MaterialTable ColourMaterials(const json& document, const char* key
   for (const json& entry : List(document, key)) {
     const std::string where = std::string(key) + "[" + std::to_string(table.size()) + "]";
     if (!entry.is_object()) throw CatalogError(where + ": not an object");
-    table.push_back(std::make_shared<qv::Material>(Text(entry, "name", where), ParseColor(Text(entry, "color", where), where)));
+    const qv::Color color = ParseColor(Text(entry, "color", where), where);
+    table.push_back(std::make_shared<qv::Material>(Text(entry, "name", where), color));
   }
   return table;
 }

@@ -98,7 +98,8 @@ void SkinManager::ApplyCharacterSkin(qv::Transform& trfCharacter, const Skin& ch
   if (shown < 0 || shown >= kModelCount) shown = static_cast<int>(CharacterModelType::Dino);
   for (int i = 0; i < holder->childCount(); ++i) holder->GetChild(i).gameObject().SetActive(i == shown);
   if (shown >= holder->childCount()) {
-    qv::log::Warning("SkinManager: the model holder of \"", trfCharacter.gameObject().name(), "\" has no model ", shown);
+    qv::log::Warning("SkinManager: the model holder of \"", trfCharacter.gameObject().name(), "\" has no model ",
+                     shown);
     return;
   }
 
