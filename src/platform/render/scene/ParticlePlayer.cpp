@@ -12,7 +12,17 @@ namespace qv {
 namespace {
 // Keeps an effect of zero length from starting a cycle every frame forever.
 constexpr float kShortestPeriod = 1e-3f;
+
+
+// Copied from one default effect: built in place, GCC 12 reports its colour list as maybe
+// uninitialised.
+const ParticleEffect& DefaultEffect() {
+  static const ParticleEffect effect;
+  return effect;
+}
 }  // namespace
+
+ParticlePlayer::ParticlePlayer() : effect(DefaultEffect()) {}
 
 void ParticlePlayer::Play() {
   startTime_ = world().time().time;

@@ -17,6 +17,9 @@ class ParticlePlayer : public Component {
   // (a splash where a character fell in, a burst where it was hit).
   enum class SimulationSpace { Local, World };
 
+  // Out of line: GCC's inliner reports the effect's colour list as maybe-uninitialised otherwise.
+  ParticlePlayer();
+
   ParticleEffect effect;  // position and direction in the object's space
   bool loop = false;
   SimulationSpace simulationSpace = SimulationSpace::Local;
