@@ -37,7 +37,8 @@ bool SequenceTimeline::Goto(double time, TweenPlayback& playback) {
   time_ = time;
   auto visit = [&](Item& item) {
     if (!item.tween) {
-      bool crossed = time >= from ? (from < item.start && item.start <= time) : (time <= item.start && item.start < from);
+      bool crossed =
+          time >= from ? (from < item.start && item.start <= time) : (time <= item.start && item.start < from);
       return !crossed || playback.Fire(item.callback);
     }
     TweenRecord& tween = *item.tween;

@@ -45,17 +45,16 @@ Tween TweenService::Add(std::unique_ptr<TweenTrack> track, float duration) {
   return Tween(this, life_, record.id);
 }
 
-Tween TweenService::Bound(Tween tween, const Object& target) { return tween.SetTarget(target); }
-
 Tween TweenService::Move(Transform& transform, Vec3 position, float duration) {
   Transform* t = &transform;
-  return Bound(To([t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, position, duration), transform);
+  return To([t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, position, duration)
+      .SetTarget(transform);
 }
 
 Tween TweenService::LocalMove(Transform& transform, Vec3 localPosition, float duration) {
   Transform* t = &transform;
-  return Bound(To([t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, localPosition, duration),
-               transform);
+  return To([t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, localPosition, duration)
+      .SetTarget(transform);
 }
 
 namespace {
@@ -78,43 +77,43 @@ auto AxisSetter(Transform* t) {
 }  // namespace
 
 Tween TweenService::LocalMoveX(Transform& transform, float x, float duration) {
-  return Bound(To(AxisGetter<0>(&transform), AxisSetter<0>(&transform), x, duration), transform);
+  return To(AxisGetter<0>(&transform), AxisSetter<0>(&transform), x, duration).SetTarget(transform);
 }
 
 Tween TweenService::LocalMoveY(Transform& transform, float y, float duration) {
-  return Bound(To(AxisGetter<1>(&transform), AxisSetter<1>(&transform), y, duration), transform);
+  return To(AxisGetter<1>(&transform), AxisSetter<1>(&transform), y, duration).SetTarget(transform);
 }
 
 Tween TweenService::LocalMoveZ(Transform& transform, float z, float duration) {
-  return Bound(To(AxisGetter<2>(&transform), AxisSetter<2>(&transform), z, duration), transform);
+  return To(AxisGetter<2>(&transform), AxisSetter<2>(&transform), z, duration).SetTarget(transform);
 }
 
 Tween TweenService::Rotate(Transform& transform, Vec3 eulerDegrees, float duration, RotateMode mode) {
   Transform* t = &transform;
   if (mode == RotateMode::Beyond360) {
-    return Bound(To([t] { return t->eulerAngles(); }, [t](Vec3 e) { t->SetEulerAngles(e); }, eulerDegrees, duration),
-                 transform);
+    return To([t] { return t->eulerAngles(); }, [t](Vec3 e) { t->SetEulerAngles(e); }, eulerDegrees, duration)
+        .SetTarget(transform);
   }
-  return Bound(To([t] { return t->rotation(); }, [t](Quat q) { t->SetRotation(q); }, Euler(eulerDegrees), duration),
-               transform);
+  return To([t] { return t->rotation(); }, [t](Quat q) { t->SetRotation(q); }, Euler(eulerDegrees), duration)
+      .SetTarget(transform);
 }
 
 Tween TweenService::LocalRotate(Transform& transform, Vec3 eulerDegrees, float duration, RotateMode mode) {
   Transform* t = &transform;
   if (mode == RotateMode::Beyond360) {
-    return Bound(To([t] { return t->localEulerAngles(); }, [t](Vec3 e) { t->SetLocalEulerAngles(e); }, eulerDegrees,
-                    duration),
-                 transform);
+    return To([t] { return t->localEulerAngles(); }, [t](Vec3 e) { t->SetLocalEulerAngles(e); }, eulerDegrees,
+              duration)
+        .SetTarget(transform);
   }
-  return Bound(
-      To([t] { return t->localRotation(); }, [t](Quat q) { t->SetLocalRotation(q); }, Euler(eulerDegrees), duration),
-      transform);
+  return To([t] { return t->localRotation(); }, [t](Quat q) { t->SetLocalRotation(q); }, Euler(eulerDegrees),
+            duration)
+      .SetTarget(transform);
 }
 
 Tween TweenService::Scale(Transform& transform, Vec3 localScale, float duration) {
   Transform* t = &transform;
-  return Bound(To([t] { return t->localScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, localScale, duration),
-               transform);
+  return To([t] { return t->localScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, localScale, duration)
+      .SetTarget(transform);
 }
 
 Tween TweenService::Scale(Transform& transform, float uniformScale, float duration) {

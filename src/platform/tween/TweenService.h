@@ -106,7 +106,6 @@ class TweenService : public System {
   friend class Tween;
 
   Tween Add(std::unique_ptr<TweenTrack> track, float duration);
-  Tween Bound(Tween tween, const Object& target);
   TweenRecord& Create();
   TweenRecord* Find(uint64_t id);
   void Advance(TweenRecord& record, double time);

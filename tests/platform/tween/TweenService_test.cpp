@@ -165,7 +165,8 @@ TEST_F(TweenServiceTest, EndlessRestartLoopsDoNotDriftOverManyCycles) {
     double phase = std::fmod(now, 1.5) / 1.5;
     EXPECT_NEAR(mover.localPosition().x, 3 * phase, 1e-4) << "frame " << frame;
     double swingPhase = std::fmod(now, 1.4) / 0.7;
-    EXPECT_NEAR(swing.localPosition().x, 2 * (swingPhase <= 1 ? swingPhase : 2 - swingPhase), 1e-4) << "frame " << frame;
+    double swingX = 2 * (swingPhase <= 1 ? swingPhase : 2 - swingPhase);
+    EXPECT_NEAR(swing.localPosition().x, swingX, 1e-4) << "frame " << frame;
   }
   EXPECT_EQ(steps, static_cast<int>(std::floor(world.time().time / 1.5)));
 }
