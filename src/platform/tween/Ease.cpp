@@ -32,7 +32,6 @@ float Power(float t, int exponent) {
   return result;
 }
 
-float InPower(float t, int exponent) { return Power(t, exponent); }
 float OutPower(float t, int exponent) { return 1 - Power(1 - t, exponent); }
 float InOutPower(float t, int exponent) {
   return t < 0.5f ? Power(2.f, exponent - 1) * Power(t, exponent) : 1 - Power(-2 * t + 2, exponent) / 2;
@@ -57,16 +56,16 @@ float Evaluate(Ease ease, float t) {
     case Ease::InSine: return 1 - std::cos(t * kPi / 2);
     case Ease::OutSine: return std::sin(t * kPi / 2);
     case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-    case Ease::InQuad: return InPower(t, 2);
+    case Ease::InQuad: return Power(t, 2);
     case Ease::OutQuad: return OutPower(t, 2);
     case Ease::InOutQuad: return InOutPower(t, 2);
-    case Ease::InCubic: return InPower(t, 3);
+    case Ease::InCubic: return Power(t, 3);
     case Ease::OutCubic: return OutPower(t, 3);
     case Ease::InOutCubic: return InOutPower(t, 3);
-    case Ease::InQuart: return InPower(t, 4);
+    case Ease::InQuart: return Power(t, 4);
     case Ease::OutQuart: return OutPower(t, 4);
     case Ease::InOutQuart: return InOutPower(t, 4);
-    case Ease::InQuint: return InPower(t, 5);
+    case Ease::InQuint: return Power(t, 5);
     case Ease::OutQuint: return OutPower(t, 5);
     case Ease::InOutQuint: return InOutPower(t, 5);
     case Ease::InExpo: return std::exp2(10 * t - 10);

@@ -179,12 +179,12 @@ TEST_F(TweenServiceTest, ACustomCurveShapesAnUnsetEase) {
   EXPECT_FLOAT_EQ(mover.localPosition().y, 4);
 
   // A curve that does not reach 1 still ends the tween exactly on its end value.
-  Transform& short_ = world.CreateObject("short").transform();
-  tweens.LocalMoveY(short_, 8, 1).SetCurve(AnimationCurve::Linear(0, 0, 1, 0.5f));
+  Transform& halfway = world.CreateObject("short").transform();
+  tweens.LocalMoveY(halfway, 8, 1).SetCurve(AnimationCurve::Linear(0, 0, 1, 0.5f));
   Run(0.5f);
-  EXPECT_FLOAT_EQ(short_.localPosition().y, 2);
+  EXPECT_FLOAT_EQ(halfway.localPosition().y, 2);
   Run(0.5f);
-  EXPECT_EQ(short_.localPosition().y, 8);
+  EXPECT_EQ(halfway.localPosition().y, 8);
 
   // An ease set afterwards wins over the curve.
   Transform& eased = world.CreateObject("eased").transform();
