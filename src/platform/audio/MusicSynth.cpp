@@ -157,7 +157,7 @@ class LoopRenderer {
                   .gain = 0.3f, .filter = Mode::LowPass, .cutoffHz = 4000.f}
                  .Render(),
              0.f);
-    Hits(song.kick, 'x', kick, song.backbeat == Backbeat::Rim ? 0.6f : 0.9f, 0.f);
+    Hits(song.kick, 'x', kick, song.backbeat == Backbeat::Rim ? 0.5f : 0.75f, 0.f);
 
     SampleBuffer backbeat(1, 0);
     const Tone noise{.waveform = Waveform::Noise, .held = 0.01f, .envelope = {0.001f, 0.12f, 0.f, 0.12f},
@@ -202,7 +202,7 @@ class LoopRenderer {
     Tone open = closed;
     open.held = 0.05f;
     open.envelope = {0.001f, 0.15f, 0.f, 0.12f};
-    const float hatGain = song.backbeat == Backbeat::Rim ? 0.1f : 0.16f;
+    const float hatGain = song.backbeat == Backbeat::Rim ? 0.12f : 0.2f;
     Hits(song.hat, 'x', closed.Render(), hatGain, 0.35f);
     Hits(song.hat, 'o', open.Render(), hatGain, 0.35f);
   }
@@ -212,7 +212,7 @@ class LoopRenderer {
     const auto render = [soft](float hz, float seconds) {
       const float held = seconds * 0.85f;
       SampleBuffer note = Tone{.waveform = soft ? Waveform::Triangle : Waveform::Saw, .startHz = hz, .held = held,
-                               .envelope = {0.004f, 0.3f, 0.6f, 0.04f}, .gain = soft ? 0.8f : 0.5f,
+                               .envelope = {0.004f, 0.3f, 0.6f, 0.04f}, .gain = soft ? 0.6f : 0.5f,
                                .filter = Mode::LowPass, .cutoffHz = soft ? 1200.f : 1500.f, .cutoffEndHz = 250.f}
                               .Render();
       note.Mix(Tone{.startHz = hz, .held = held, .envelope = {0.004f, 0.3f, 0.8f, 0.04f}, .gain = 0.5f}.Render(),
@@ -228,7 +228,7 @@ class LoopRenderer {
         if (mark != 'r' && mark != 'o' && mark != 'f') continue;
         const int note = bassRoot + (mark == 'o' ? 12 : mark == 'f' ? 7 : 0);
         const int steps = NoteSteps(16, step, [this](size_t i) { return song.bass[i] == '-'; });
-        loop.MixLooped(Note(0, note, steps, render), FrameOfStep(bar * 16 + step), 0.5f, 0.f);
+        loop.MixLooped(Note(0, note, steps, render), FrameOfStep(bar * 16 + step), 0.38f, 0.f);
       }
     }
   }
@@ -321,14 +321,14 @@ class LoopRenderer {
       const int steps = 2 * NoteSteps(tokens.size(), eighth, [&tokens](size_t i) { return tokens[i] == "-"; });
       lead.MixLooped(Note(4, note, steps, render), FrameOfStep(2 * static_cast<int>(eighth)), 1.f, 0.1f);
     }
-    loop.MixLooped(lead, 0, 0.35f);
+    loop.MixLooped(lead, 0, 0.5f);
     // An echo a dotted eighth later, quieter and to the other side, gives the melody some room.
     SampleBuffer echo(2, lead.FrameCount());
     for (size_t frame = 0; frame < lead.FrameCount(); ++frame) {
       echo.At(frame, 0) = lead.At(frame, 1);
       echo.At(frame, 1) = lead.At(frame, 0);
     }
-    loop.MixLooped(echo, FrameOfStep(3), 0.12f);
+    loop.MixLooped(echo, FrameOfStep(3), 0.17f);
   }
 
   const Song& song;

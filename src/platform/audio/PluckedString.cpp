@@ -25,7 +25,11 @@ SampleBuffer PluckedString::Render() const {
   std::vector<float> line(length);
   Oscillator noise(Waveform::Noise, seed);
   Filter softener(Filter::Mode::LowPass, frequencyHz * (1.5f + 12.f * std::clamp(brightness, 0.f, 1.f)));
-  for (float& sample : line) sample = softener.Process(noise.Next(0.f));
+  float mean = 0.f;
+  for (float& sample : line) mean += sample = softener.Process(noise.Next(0.f));
+  // The loop keeps any offset of the burst for ever, as a thump and a shifted waveform.
+  mean /= length;
+  for (float& sample : line) sample -= mean;
 
   // Brighter strings lose less on each pass, so they also ring longer.
   const float keep = 0.990f + 0.0085f * std::clamp(brightness, 0.f, 1.f);

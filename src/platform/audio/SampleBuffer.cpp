@@ -14,25 +14,21 @@ size_t SampleBuffer::FramesOf(float seconds) {
   return static_cast<size_t>(std::lround(std::max(seconds, 0.f) * AudioClip::kSampleRate));
 }
 
-template <typename Place>
-void SampleBuffer::MixFrames(const SampleBuffer& source, float gain, float pan, Place place) {
+void SampleBuffer::MixRange(const SampleBuffer& source, size_t from, size_t count, size_t to, float gain, float pan) {
   // Equal-power panning keeps a sound as loud in the middle as at either side.
   const float angle = (std::clamp(pan, -1.f, 1.f) + 1.f) * std::numbers::pi_v<float> / 4.f;
-  const float toChannel[2] = {std::cos(angle) * gain, std::sin(angle) * gain};
-  const size_t frames = source.FrameCount();
-  for (size_t frame = 0; frame < frames; ++frame) {
-    float* out = &data[place(frame) * channels];
-    if (channels == 1) {
-      float sum = 0.f;
-      for (int channel = 0; channel < source.channels; ++channel) sum += source.At(frame, channel);
-      out[0] += sum * gain / source.channels;
-    } else if (source.channels == 1) {
-      out[0] += source.At(frame, 0) * toChannel[0];
-      out[1] += source.At(frame, 0) * toChannel[1];
-    } else {
-      out[0] += source.At(frame, 0) * gain;
-      out[1] += source.At(frame, 1) * gain;
+  const float left = std::cos(angle) * gain, right = std::sin(angle) * gain;
+  const float* in = &source.data[from * source.channels];
+  float* out = &data[to * channels];
+  if (channels == source.channels) {
+    for (size_t i = 0; i < count * channels; ++i) out[i] += in[i] * gain;
+  } else if (channels == 2) {
+    for (size_t i = 0; i < count; ++i) {
+      out[2 * i] += in[i] * left;
+      out[2 * i + 1] += in[i] * right;
     }
+  } else {
+    for (size_t i = 0; i < count; ++i) out[i] += (in[2 * i] + in[2 * i + 1]) * 0.5f * gain;
   }
 }
 
@@ -40,13 +36,19 @@ void SampleBuffer::Mix(const SampleBuffer& source, float atSeconds, float gain, 
   const size_t start = FramesOf(atSeconds);
   const size_t needed = (start + source.FrameCount()) * channels;
   if (data.size() < needed) data.resize(needed);
-  MixFrames(source, gain, pan, [start](size_t frame) { return start + frame; });
+  MixRange(source, 0, source.FrameCount(), start, gain, pan);
 }
 
 void SampleBuffer::MixLooped(const SampleBuffer& source, size_t atFrame, float gain, float pan) {
   const size_t frames = FrameCount();
   if (frames == 0) return;
-  MixFrames(source, gain, pan, [atFrame, frames](size_t frame) { return (atFrame + frame) % frames; });
+  size_t to = atFrame % frames;
+  for (size_t from = 0; from < source.FrameCount();) {
+    const size_t count = std::min(source.FrameCount() - from, frames - to);
+    MixRange(source, from, count, to, gain, pan);
+    from += count;
+    to = 0;
+  }
 }
 
 void SampleBuffer::Scale(float gain) {

@@ -38,8 +38,7 @@ class SampleBuffer {
   AudioClip ToClip(std::string name) const;
 
  private:
-  template <typename Place>
-  void MixFrames(const SampleBuffer& source, float gain, float pan, Place place);
+  void MixRange(const SampleBuffer& source, size_t from, size_t count, size_t to, float gain, float pan);
 
   int channels;
   std::vector<float> data;

@@ -14,6 +14,7 @@ namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kEffectChannels = 16;
 constexpr int kEffectsGroup = 1;
+constexpr int kMusicFadeInMs = 20;
 
 }  // namespace
 
@@ -101,7 +102,8 @@ void SdlMixerAudioDevice::PlayMusic(const AudioClip& clip, bool loop) {
   if (clip.Empty()) return;
   Load(kMusicChannel, clip.ToStereo(), 1.f);
   ApplyVolume(kMusicChannel);
-  Mix_PlayChannel(kMusicChannel, channels[kMusicChannel]->chunk, loop ? -1 : 0);
+  // Loops start mid-ring (their tails wrap round), so the very first start is faded in.
+  Mix_FadeInChannel(kMusicChannel, channels[kMusicChannel]->chunk, loop ? -1 : 0, kMusicFadeInMs);
 }
 
 void SdlMixerAudioDevice::PauseMusic() {

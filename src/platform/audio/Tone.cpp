@@ -1,5 +1,6 @@
 #include "platform/audio/Tone.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,8 +15,9 @@ float Sweep(float from, float to, float progress) {
   return from * std::pow(to / from, progress);
 }
 
-// Refreshing a swept cutoff every few samples is inaudible and saves most of the work.
-constexpr size_t kCutoffStride = 32;
+// Pitch, loudness and cutoff change slowly next to the waveform, so they are worked out every few
+// samples and joined by straight lines: inaudible, and most of the work saved.
+constexpr size_t kControlStride = 16;
 
 }  // namespace
 
@@ -24,25 +26,31 @@ float Tone::NoteHz(float midiNote) { return 440.f * std::exp2((midiNote - 69.f) 
 SampleBuffer Tone::Render() const {
   SampleBuffer out = SampleBuffer::OfSeconds(1, Length());
   const size_t frames = out.FrameCount();
+  const float lastFrame = static_cast<float>(std::max<size_t>(frames, 2) - 1);
+  const float vibratoStep = 2.f * std::numbers::pi_v<float> * vibratoHz / AudioClip::kSampleRate;
+  const auto frequencyAt = [&](size_t frame) {
+    float hz = Sweep(startHz, endHz, frame / lastFrame);
+    if (vibratoSemitones != 0.f) hz *= std::exp2(vibratoSemitones / 12.f * std::sin(vibratoStep * frame));
+    return hz;
+  };
+  const auto levelAt = [&](size_t frame) {
+    return envelope.At(static_cast<float>(frame) / AudioClip::kSampleRate, held) * gain;
+  };
+
   Oscillator oscillator(waveform, seed);
   std::optional<Filter> shaper;
   if (filter) shaper.emplace(*filter, cutoffHz, resonance);
-  const bool glides = endHz > 0.f && endHz != startHz;
-  const bool sweepsCutoff = cutoffEndHz > 0.f && cutoffEndHz != cutoffHz;
-  const float vibratoStep = 2.f * std::numbers::pi_v<float> * vibratoHz / AudioClip::kSampleRate;
-  for (size_t frame = 0; frame < frames; ++frame) {
-    const float t = static_cast<float>(frame) / AudioClip::kSampleRate;
-    const float progress = frames > 1 ? static_cast<float>(frame) / (frames - 1) : 0.f;
-    float frequency = glides ? Sweep(startHz, endHz, progress) : startHz;
-    if (vibratoSemitones != 0.f) {
-      frequency *= std::exp2(vibratoSemitones / 12.f * std::sin(vibratoStep * frame));
+  for (size_t block = 0; block < frames; block += kControlStride) {
+    const size_t end = std::min(frames, block + kControlStride);
+    const float hzFrom = frequencyAt(block), hzTo = frequencyAt(end);
+    const float levelFrom = levelAt(block), levelTo = levelAt(end);
+    if (shaper && cutoffEndHz > 0.f) shaper->SetCutoff(Sweep(cutoffHz, cutoffEndHz, block / lastFrame));
+    for (size_t frame = block; frame < end; ++frame) {
+      const float along = static_cast<float>(frame - block) / kControlStride;
+      float sample = oscillator.Next(hzFrom + (hzTo - hzFrom) * along);
+      if (shaper) sample = shaper->Process(sample);
+      out.At(frame, 0) = sample * (levelFrom + (levelTo - levelFrom) * along);
     }
-    float sample = oscillator.Next(frequency);
-    if (shaper) {
-      if (sweepsCutoff && frame % kCutoffStride == 0) shaper->SetCutoff(Sweep(cutoffHz, cutoffEndHz, progress));
-      sample = shaper->Process(sample);
-    }
-    out.At(frame, 0) = sample * envelope.At(t, held) * gain;
   }
   return out;
 }

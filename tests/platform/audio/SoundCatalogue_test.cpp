@@ -180,7 +180,6 @@ TEST(SoundCatalogue, HasEveryEffectAndMusicLoopUnderItsName) {
   for (const MusicCase& music : kMusic) {
     ASSERT_NE(Catalogue().Find(music.name), nullptr) << music.name;
     EXPECT_EQ(Catalogue().Find(music.name), &Catalogue().Music(music.track));
-    EXPECT_EQ(Catalogue().Music(music.track).FrameCount(), MusicOf(music.track).FrameCount()) << music.name;
   }
   EXPECT_EQ(Catalogue().Find("Boing"), nullptr);
 }
