@@ -1,6 +1,6 @@
 #pragma once
 // The root of an interface tree. Layout is authored at the reference resolution and scaled to the
-// screen by matching the height: a landscape phone of any aspect shows the same vertical layout,
+// screen by matching the height: a landscape phone of any proportions shows the same vertical layout,
 // and wider screens get more room at the sides (anchor edge widgets to the edges).
 #include "platform/engine/Component.h"
 #include "platform/math/Math.h"

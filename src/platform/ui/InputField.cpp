@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/UiSystem.h"
@@ -53,14 +54,15 @@ void InputField::SetTextWithoutNotify(std::string value) {
 void InputField::ActivateInputField() {
   if (focused_ || !IsInteractable()) return;
   focused_ = true;
-  UiSystem::Get().Select(this);
+  if (UiSystem* system = world().GetSystem<UiSystem>()) system->Select(this);
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
-  UiSystem& system = UiSystem::Get();
-  if (system.selected() == this) system.Select(nullptr);
+  // Looked up, not created: this also runs while the world is being torn down.
+  UiSystem* system = world().GetSystem<UiSystem>();
+  if (system && system->selected() == this) system->Select(nullptr);
   onEndEdit.Invoke(text_);
 }
 

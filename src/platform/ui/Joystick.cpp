@@ -1,6 +1,7 @@
 #include "platform/ui/Joystick.h"
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 
@@ -17,7 +18,8 @@ Vec2 InsideUnitCircle(Vec2 v) {
 
 Vec2 Joystick::axes() const {
   if (isHeld()) return pointerAxes_;
-  if (UiSystem::Get().IsEditingText()) return Vec2{0};
+  const UiSystem* system = world().GetSystem<UiSystem>();
+  if (system && system->IsEditingText()) return Vec2{0};  // the keys are typing
   return InsideUnitCircle({Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")});
 }
 

@@ -1,16 +1,16 @@
 #include "platform/ui/JumpButton.h"
 
+#include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 
 namespace qv {
 
-namespace {
-
 // A space typed into a name field is not a jump.
-bool KeyboardFree() { return !UiSystem::Get().IsEditingText(); }
-
-}  // namespace
+bool JumpButton::KeyboardFree() const {
+  const UiSystem* system = world().GetSystem<UiSystem>();
+  return !system || !system->IsEditingText();
+}
 
 bool JumpButton::isHeld() const { return isPressed() || (KeyboardFree() && Input::GetKey(KeyCode::Space)); }
 

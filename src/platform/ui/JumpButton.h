@@ -16,6 +16,9 @@ class JumpButton : public Selectable {
 
  protected:
   void Update() override;
+
+ private:
+  bool KeyboardFree() const;
 };
 
 }  // namespace qv

@@ -20,6 +20,11 @@ class InputFieldTest : public UiTestScene {
     field->onValueChanged.AddListener([this](const std::string& text) { values.push_back(text); });
     field->onEndEdit.AddListener([this](const std::string& text) { ended.push_back(text); });
   }
+  // The world outlives this fixture's members and ends the edit when it goes.
+  ~InputFieldTest() override {
+    field->onValueChanged.RemoveAllListeners();
+    field->onEndEdit.RemoveAllListeners();
+  }
 
   void Type(const std::string& utf8) {
     Input::state().AddText(utf8);
