@@ -25,7 +25,6 @@ class UiEvent {
     std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
   }
   void RemoveAllListeners() { listeners_.clear(); }
-  int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
   // Listeners may add or remove listeners; the ones present when Invoke began are called.
   void Invoke(Args... args) {
