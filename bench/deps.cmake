@@ -6,3 +6,4 @@ set(QV_BENCH_DEPS_bench_motor_course platform_physics nlohmann_json::nlohmann_js
 set(QV_BENCH_DEPS_bench_render_frame platform_render)
 set(QV_BENCH_DEPS_bench_tweens platform_tween)
 set(QV_BENCH_DEPS_bench_audio platform_audio)
+set(QV_BENCH_DEPS_bench_render_scene platform_render_scene)
