@@ -1,9 +1,12 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/engine/World.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace qv {
+
+void Canvas::Awake() { RectTransform::Of(gameObject()); }
 
 Vec2 Canvas::ScreenSize() const {
   if (const UiSystem* system = world().GetSystem<UiSystem>()) return system->screenSize();

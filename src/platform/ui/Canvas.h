@@ -15,6 +15,9 @@ class Canvas : public Component {
   Vec2 ScreenSize() const;   // pixels, from the world's UiSystem (the reference resolution without one)
   float ScaleFactor() const;  // screen pixels per canvas unit
   Vec2 CanvasSize() const;   // the screen in canvas units: the reference height, the width as it falls
+
+ protected:
+  void Awake() override;  // gives the object the RectTransform its children lay out in
 };
 
 }  // namespace qv

@@ -79,7 +79,6 @@ TEST_F(UiSystemTest, ReleasingElsewhereIsNoClick) {
 TEST_F(UiSystemTest, HigherSortingOrderCanvasIsOnTop) {
   Canvas& popup = world.CreateObject("Popup").AddComponent<Canvas>();
   popup.sortingOrder = 5;
-  popup.gameObject().AddComponent<RectTransform>();
   CountingButton("OnPopup", popup.transform(), {500, 500});
   CountingButton("OnMain", root(), {500, 500});  // created later but on the lower canvas
   Click({500, 500});

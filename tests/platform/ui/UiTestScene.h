@@ -18,10 +18,7 @@ class UiTestScene : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.f / 60;
 
-  UiTestScene() {
-    Input::state().Reset();
-    canvas.gameObject().AddComponent<RectTransform>();
-  }
+  UiTestScene() { Input::state().Reset(); }
   ~UiTestScene() override { Input::state().Reset(); }
 
   // An element with point anchors at `anchor`, its pivot at the centre.
