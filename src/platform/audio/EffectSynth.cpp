@@ -214,8 +214,16 @@ SampleBuffer MeteorExplosion() {
   Add(out, Tone{.waveform = Waveform::Noise, .held = 0.3f, .envelope = {0.004f, 0.6f, 0.3f, 0.9f}, .gain = 1.f,
                 .filter = Mode::LowPass, .cutoffHz = 3000.f, .cutoffEndHz = 90.f, .resonance = 0.9f, .seed = 13},
       0.f);
-  Add(out, Tone{.startHz = 95.f, .endHz = 28.f, .held = 0.25f, .envelope = {0.003f, 0.4f, 0.4f, 0.6f}, .gain = 1.f},
+  Add(out, Tone{.startHz = 95.f, .endHz = 28.f, .held = 0.25f, .envelope = {0.003f, 0.4f, 0.4f, 0.6f}, .gain = 0.6f},
       0.f);
+  // Debris crackling in the middle range, where a phone's speaker can still be heard.
+  uint32_t scatter = 41;
+  for (int pop = 0; pop < 7; ++pop) {
+    Add(out, Tone{.waveform = Waveform::Noise, .held = 0.006f, .envelope = {0.0005f, 0.04f, 0.f, 0.05f},
+                  .gain = 0.5f, .filter = Mode::BandPass, .cutoffHz = 1200.f + 2500.f * Random01(scatter),
+                  .resonance = 1.2f, .seed = scatter},
+        0.04f + 0.5f * Random01(scatter));
+  }
   out.Saturate(2.f);
   return out;
 }

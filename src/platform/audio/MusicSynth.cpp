@@ -110,11 +110,11 @@ class LoopRenderer {
         bars(static_cast<int>(chords.size())), loop(2, SampleBuffer::FramesOf(bars * 16 * stepSeconds)) {}
 
   SampleBuffer Render() {
-    Drums();
-    Bass();
-    Backing();
-    if (song.arpeggio) Arpeggio();
-    Melody();
+    AddDrums();
+    AddBass();
+    AddBacking();
+    if (song.arpeggio) AddArpeggio();
+    AddMelody();
     loop.Normalize(0.6f);  // music sits under the effects
     return std::move(loop);
   }
@@ -150,7 +150,7 @@ class LoopRenderer {
     }
   }
 
-  void Drums() {
+  void AddDrums() {
     SampleBuffer kick = Tone{.startHz = 160.f, .endHz = 42.f, .held = 0.03f,
                              .envelope = {0.001f, 0.22f, 0.f, 0.15f}}.Render();
     kick.Mix(Tone{.waveform = Waveform::Noise, .held = 0.002f, .envelope = {0.0005f, 0.004f, 0.f, 0.004f},
@@ -207,7 +207,7 @@ class LoopRenderer {
     Hits(song.hat, 'o', open.Render(), hatGain, 0.35f);
   }
 
-  void Bass() {
+  void AddBass() {
     const bool soft = song.lead == Lead::Pluck;
     const auto render = [soft](float hz, float seconds) {
       const float held = seconds * 0.85f;
@@ -233,7 +233,7 @@ class LoopRenderer {
     }
   }
 
-  void Backing() {
+  void AddBacking() {
     if (song.backing == Backing::Pad) {
       const auto render = [](float hz, float seconds) {
         SampleBuffer note(1, 0);
@@ -271,7 +271,7 @@ class LoopRenderer {
   }
 
   // Chimes running up and down the chord an octave above it, one per sixteenth.
-  void Arpeggio() {
+  void AddArpeggio() {
     const auto render = [](float hz, float) { return Bell{.frequencyHz = hz, .ring = 0.35f}.Render(); };
     constexpr int kShape[] = {0, 1, 2, 1};
     for (int bar = 0; bar < bars; ++bar) {
@@ -283,7 +283,7 @@ class LoopRenderer {
     }
   }
 
-  void Melody() {
+  void AddMelody() {
     const auto render = [lead = song.lead](float hz, float seconds) {
       switch (lead) {
         case Lead::Pluck:

@@ -1,7 +1,6 @@
 #include "platform/audio/PluckedString.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "platform/audio/Filter.h"

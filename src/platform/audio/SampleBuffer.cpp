@@ -6,7 +6,8 @@
 
 namespace qv {
 
-SampleBuffer::SampleBuffer(int channels, size_t frames) : channels(channels == 2 ? 2 : 1), data(frames * this->channels) {}
+SampleBuffer::SampleBuffer(int channels, size_t frames)
+    : channels(channels == 2 ? 2 : 1), data(frames * this->channels) {}
 
 SampleBuffer SampleBuffer::OfSeconds(int channels, float seconds) { return SampleBuffer(channels, FramesOf(seconds)); }
 

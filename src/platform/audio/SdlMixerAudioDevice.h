@@ -1,7 +1,7 @@
 #pragma once
 // Sound through SDL_mixer at 44.1 kHz stereo: music on a channel of its own, effects on a pool of
 // channels (the oldest effect gives way when all are busy). Without a sound device it logs one
-// warning and carries on as the null device.
+// warning and carries on as the null device. Have one at a time: they share SDL_mixer's output.
 #include <memory>
 #include <vector>
 

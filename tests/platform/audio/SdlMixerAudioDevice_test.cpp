@@ -11,9 +11,11 @@
 namespace qv {
 namespace {
 
-AudioClip Tone(const char* name, float seconds, int channels = 1) {
+AudioClip SquareWave(const char* name, float seconds, int channels = 1) {
   std::vector<int16_t> samples(static_cast<size_t>(seconds * 44100) * channels);
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i / channels) % 100 < 50 ? 3000 : -3000);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<int16_t>((i / channels) % 100 < 50 ? 3000 : -3000);
+  }
   return AudioClip(name, channels, std::move(samples));
 }
 
@@ -41,24 +43,24 @@ class SdlMixerDummyDriver : public ::testing::Test {
 };
 
 TEST_F(SdlMixerDummyDriver, EffectsOverlapBeyondTheChannelPool) {
-  const AudioClip clip = Tone("Confetti", 2.f);
+  const AudioClip clip = SquareWave("Confetti", 2.f);
   for (int i = 0; i < 40; ++i) device->PlayEffect(clip, 0.5f, 0.5f + 0.05f * i);
   EXPECT_TRUE(device->IsPlayingEffect());
 }
 
 TEST_F(SdlMixerDummyDriver, MutingEffectsCutsThemAndDropsNewOnes) {
-  device->PlayEffect(Tone("Win", 2.f));
+  device->PlayEffect(SquareWave("Win", 2.f));
   device->SetEffectsMuted(true);
   EXPECT_FALSE(device->IsPlayingEffect());
-  device->PlayEffect(Tone("Win", 2.f));
+  device->PlayEffect(SquareWave("Win", 2.f));
   EXPECT_FALSE(device->IsPlayingEffect());
   device->SetEffectsMuted(false);
-  device->PlayEffect(Tone("Win", 2.f));
+  device->PlayEffect(SquareWave("Win", 2.f));
   EXPECT_TRUE(device->IsPlayingEffect());
 }
 
 TEST_F(SdlMixerDummyDriver, MusicPausesResumesStopsAndKeepsPlayingWhenMuted) {
-  device->PlayMusic(Tone("MusicLobby", 1.f, 2));
+  device->PlayMusic(SquareWave("MusicLobby", 1.f, 2));
   EXPECT_TRUE(device->IsMusicPlaying());
   EXPECT_FALSE(device->IsPlayingEffect());
   device->SetMusicMuted(true);
@@ -72,8 +74,8 @@ TEST_F(SdlMixerDummyDriver, MusicPausesResumesStopsAndKeepsPlayingWhenMuted) {
 }
 
 TEST_F(SdlMixerDummyDriver, ClipsMayGoOutOfScopeWhilePlaying) {
-  device->PlayMusic(Tone("MusicLobby", 1.f, 2));
-  device->PlayEffect(Tone("Jump", 1.f), 1.f, 1.5f);
+  device->PlayMusic(SquareWave("MusicLobby", 1.f, 2));
+  device->PlayEffect(SquareWave("Jump", 1.f), 1.f, 1.5f);
   device->SetEffectsVolume(0.3f);
   device->SetMusicVolume(0.7f);
   EXPECT_TRUE(device->IsMusicPlaying());
@@ -87,8 +89,8 @@ TEST(SdlMixerAudioDevice, WithoutASoundDeviceWarnsOnceAndCarriesOnSilently) {
   SdlMixerAudioDevice device;
   unsetenv("SDL_AUDIODRIVER");
   EXPECT_FALSE(device.IsOpen());
-  device.PlayEffect(Tone("Jump", 0.5f));
-  device.PlayMusic(Tone("MusicLobby", 1.f, 2));
+  device.PlayEffect(SquareWave("Jump", 0.5f));
+  device.PlayMusic(SquareWave("MusicLobby", 1.f, 2));
   device.SetMusicMuted(true);
   EXPECT_TRUE(device.IsPlayingEffect());
   EXPECT_TRUE(device.IsMusicPlaying());
