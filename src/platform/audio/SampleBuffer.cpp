@@ -52,10 +52,6 @@ void SampleBuffer::MixLooped(const SampleBuffer& source, size_t atFrame, float g
   }
 }
 
-void SampleBuffer::Scale(float gain) {
-  for (float& sample : data) sample *= gain;
-}
-
 float SampleBuffer::Peak() const {
   float peak = 0.f;
   for (float sample : data) peak = std::max(peak, std::fabs(sample));
@@ -64,7 +60,8 @@ float SampleBuffer::Peak() const {
 
 void SampleBuffer::Normalize(float peak) {
   const float current = Peak();
-  if (current > 0.f) Scale(peak / current);
+  if (current == 0.f) return;
+  for (float& sample : data) sample *= peak / current;
 }
 
 void SampleBuffer::Saturate(float drive) {

@@ -14,7 +14,6 @@ class SampleBuffer {
   static SampleBuffer OfSeconds(int channels, float seconds);
   static size_t FramesOf(float seconds);
 
-  int Channels() const { return channels; }
   size_t FrameCount() const { return data.size() / channels; }
   float& At(size_t frame, int channel) { return data[frame * channels + channel]; }
   float At(size_t frame, int channel) const { return data[frame * channels + channel]; }
@@ -26,7 +25,6 @@ class SampleBuffer {
   // then ring on across the loop point.
   void MixLooped(const SampleBuffer& source, size_t atFrame, float gain = 1.f, float pan = 0.f);
 
-  void Scale(float gain);
   float Peak() const;
   // Scales so the loudest sample is at peak.
   void Normalize(float peak);

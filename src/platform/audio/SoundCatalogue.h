@@ -17,8 +17,6 @@ class SoundCatalogue {
 
   const AudioClip& Effect(SoundEffect effect) const { return effects.at(static_cast<size_t>(effect)); }
   const AudioClip& Music(MusicTrack track) const { return music.at(static_cast<size_t>(track)); }
-  const std::array<AudioClip, kSoundEffectCount>& Effects() const { return effects; }
-  const std::array<AudioClip, kMusicTrackCount>& MusicClips() const { return music; }
   // The clip with this name, or null.
   const AudioClip* Find(std::string_view name) const;
 
