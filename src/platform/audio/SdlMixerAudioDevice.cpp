@@ -14,7 +14,6 @@ namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kEffectChannels = 16;
 constexpr int kEffectsGroup = 1;
-constexpr int kMusicFadeInMs = 20;
 
 }  // namespace
 
@@ -102,8 +101,8 @@ void SdlMixerAudioDevice::PlayMusic(const AudioClip& clip, bool loop) {
   if (clip.Empty()) return;
   Load(kMusicChannel, clip.ToStereo(), 1.f);
   ApplyVolume(kMusicChannel);
-  // Loops start mid-ring (their tails wrap round), so the very first start is faded in.
-  Mix_FadeInChannel(kMusicChannel, channels[kMusicChannel]->chunk, loop ? -1 : 0, kMusicFadeInMs);
+  // Not faded in: a fade would restore its own volume at its end over a mute set meanwhile.
+  Mix_PlayChannel(kMusicChannel, channels[kMusicChannel]->chunk, loop ? -1 : 0);
 }
 
 void SdlMixerAudioDevice::PauseMusic() {

@@ -1,6 +1,8 @@
 // The SDL_mixer device on SDL's dummy driver (no sound card needed) and with no driver at all.
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -71,6 +73,18 @@ TEST_F(SdlMixerDummyDriver, MusicPausesResumesStopsAndKeepsPlayingWhenMuted) {
   EXPECT_TRUE(device->IsMusicPlaying());
   device->StopMusic();
   EXPECT_FALSE(device->IsMusicPlaying());
+}
+
+// What reaches the mixer, read back from it: music plays on its first channel.
+TEST_F(SdlMixerDummyDriver, MutedMusicIsSilentAtTheMixerAndComesBackAtItsVolume) {
+  device->SetMusicVolume(0.5f);
+  device->SetMusicMuted(true);
+  device->PlayMusic(SquareWave("MusicLobby", 1.f, 2));
+  EXPECT_EQ(Mix_Volume(0, -1), 0);
+  device->SetMusicVolume(0.75f);
+  EXPECT_EQ(Mix_Volume(0, -1), 0);
+  device->SetMusicMuted(false);
+  EXPECT_EQ(Mix_Volume(0, -1), 96);
 }
 
 TEST_F(SdlMixerDummyDriver, ClipsMayGoOutOfScopeWhilePlaying) {
