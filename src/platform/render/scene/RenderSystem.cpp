@@ -13,6 +13,7 @@
 #include "platform/render/scene/ParticlePlayer.h"
 #include "platform/render/scene/SceneAtmosphere.h"
 #include "platform/render/scene/SceneCamera.h"
+#include "platform/render/scene/UiDrawListReader.h"
 #include "platform/render/scene/WorldLabel.h"
 
 namespace qv {
@@ -78,11 +79,21 @@ void RenderSystem::BuildFrame() {
   AddShadows();
   AddParticles();
   AddLabels();
-  if (screenSource_) {
-    screenSource_(renderer_.Viewport(), frame_.screen);
-  } else {
+  AddInterface();
+}
+
+void RenderSystem::DrawInterface(std::shared_ptr<const FontAtlas> font, UiScreenWriter::SpriteLookup sprites) {
+  interface_ = std::make_unique<UiScreenWriter>(std::move(font), std::move(sprites));
+}
+
+void RenderSystem::AddInterface() {
+  if (!interface_) {
     frame_.screen.clear();
+    return;
   }
+  interface_->Begin(frame_.screen);
+  UiDrawListReader::ReadWorld(world_, static_cast<float>(renderer_.Viewport().height), *interface_);
+  interface_->End();
 }
 
 void RenderSystem::CollectCorrections() {

@@ -10,6 +10,7 @@
 // stepped, and draws the interface list that the interface built earlier in the same Render pass.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/engine/System.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/scene/UiScreenWriter.h"
 
 namespace qv {
 
@@ -27,9 +29,6 @@ class RenderSystem : public System {
  public:
   // World y of the ground below a point, none over the void (physics casts a ray down).
   using GroundProbe = std::function<std::optional<float>(Vec3 from)>;
-  // Writes the screen items, in draw order, over the list the previous frame left: overwrite
-  // elements in place and resize, so that text keeps its memory.
-  using ScreenSource = std::function<void(ViewportSize viewport, std::vector<ScreenItem>& items)>;
   using ScreenshotDone = std::function<void(bool written)>;
 
   // The renderer must outlive the world.
@@ -39,7 +38,8 @@ class RenderSystem : public System {
   void Render() override;
 
   void SetGroundProbe(GroundProbe probe) { groundProbe_ = std::move(probe); }
-  void SetScreenSource(ScreenSource source) { screenSource_ = std::move(source); }
+  // Draws the list of the world's interface system over the scene, its texts in this font.
+  void DrawInterface(std::shared_ptr<const FontAtlas> font, UiScreenWriter::SpriteLookup sprites = {});
 
   // The next rendered frame is written to the file as PNG before it is presented; done is told
   // whether that worked (the null renderer captures nothing, so it is told false).
@@ -67,6 +67,7 @@ class RenderSystem : public System {
   void AddShadows();
   void AddParticles();
   void AddLabels();
+  void AddInterface();
   void TakeScreenshot();
 
   World& world_;
@@ -74,7 +75,7 @@ class RenderSystem : public System {
   RenderFrame frame_;
   std::vector<Correction> corrections_;  // sorted by root, rebuilt each frame
   GroundProbe groundProbe_;
-  ScreenSource screenSource_;
+  std::unique_ptr<UiScreenWriter> interface_;
   std::optional<std::filesystem::path> screenshotPath_;
   ScreenshotDone screenshotDone_;
 };

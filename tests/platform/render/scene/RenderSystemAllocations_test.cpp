@@ -4,7 +4,9 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "HudScene.h"
 #include "platform/engine/World.h"
+#include "platform/render/FontAtlas.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/scene/BlobShadowCaster.h"
 #include "platform/render/scene/InterpolatedPose.h"
@@ -35,12 +37,10 @@ TEST(RenderSystemAllocationsTest, SteadyFramesAllocateNothing) {
   auto material = std::make_shared<Material>("skin");
   DiscardingRenderer renderer;
   World world;
+  test::AddHud(world, {}, "a countdown longer than the short-string buffer");
   RenderSystem& system = world.AddSystem<RenderSystem>(world, renderer);
-  system.SetScreenSource([](ViewportSize, std::vector<ScreenItem>& items) {
-    if (items.size() != 2) items = {ScreenRect{}, ScreenText{}};
-    std::get<ScreenRect>(items[0]).size = {100, 40};
-    std::get<ScreenText>(items[1]).text = "a countdown longer than the short-string buffer";
-  });
+  system.DrawInterface(FontAtlas::Load());
+  world.Step(1.f / 60);  // the interface lists what it shows
   world.CreateObject("eye").AddComponent<SceneCamera>();
   for (int i = 0; i < 10; ++i) {
     GameObject& character = world.CreateObject("character");
@@ -64,6 +64,7 @@ TEST(RenderSystemAllocationsTest, SteadyFramesAllocateNothing) {
   EXPECT_EQ(test::AllocationCount() - before, 0);
   EXPECT_EQ(system.frame().worldTexts.size(), 10u);
   EXPECT_EQ(system.frame().particles.size(), 10u);
+  EXPECT_EQ(system.frame().screen.size(), 2u);
 }
 
 }  // namespace

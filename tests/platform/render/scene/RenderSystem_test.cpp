@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "HudScene.h"
 #include "platform/engine/World.h"
+#include "platform/render/FontAtlas.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/scene/BlobShadowCaster.h"
@@ -253,21 +255,33 @@ TEST_F(RenderSystemTest, LabelsShowTheirTextAtTheirObjects) {
   EXPECT_EQ(Frame().worldTexts[0].text, "Bob");
 }
 
-TEST_F(RenderSystemTest, TheScreenSourceFillsTheScreenItemsInOrder) {
-  ViewportSize seen;
-  system.SetScreenSource([&](ViewportSize viewport, std::vector<ScreenItem>& items) {
-    seen = viewport;
-    items.assign({ScreenRect{.position = {10, 20}, .size = {100, 50}}, ScreenText{.text = "GO!"},
-                  ScreenRect{.position = {0, 0}, .size = {5, 5}}});
-  });
-  const RenderFrame& frame = Frame();
-  EXPECT_EQ(seen.width, 640);
-  EXPECT_EQ(seen.height, 360);
-  ASSERT_EQ(frame.screen.size(), 3u);
-  EXPECT_EQ(std::get<ScreenRect>(frame.screen[0]).position, Vec2(10, 20));
-  EXPECT_EQ(std::get<ScreenText>(frame.screen[1]).text, "GO!");
-  EXPECT_EQ(std::get<ScreenRect>(frame.screen[2]).size, Vec2(5, 5));
-  EXPECT_EQ(renderer.Stats().screenQuads, 2);
+TEST_F(RenderSystemTest, TheInterfaceIsDrawnOverTheSceneInItsOrder) {
+  World hudWorld;
+  const test::HudLayout layout;
+  test::AddHud(hudWorld, layout, "GO!");
+  RenderSystem& hudSystem = hudWorld.AddSystem<RenderSystem>(hudWorld, renderer);
+  const Texture panelTexture("panel", Image(2, 2, {255, 255, 255, 255}));
+  std::shared_ptr<const FontAtlas> font = FontAtlas::Load();
+  ASSERT_TRUE(font);
+  hudSystem.DrawInterface(font, [&](std::string_view name, int) { return name == "panel" ? &panelTexture : nullptr; });
+  hudWorld.Step(1.f / 60);
+
+  const std::vector<ScreenItem>& screen = hudSystem.frame().screen;
+  ASSERT_EQ(screen.size(), 2u);
+  const auto* panel = std::get_if<ScreenRect>(&screen[0]);
+  ASSERT_TRUE(panel) << "the panel first, under its label";
+  EXPECT_EQ(panel->texture, &panelTexture);
+  EXPECT_NEAR(panel->position.x, layout.panelX, 1e-3f);
+  EXPECT_NEAR(panel->position.y, layout.screenHeight - layout.panelY - layout.panelHeight, 1e-3f);
+  EXPECT_NEAR(panel->size.x, layout.panelWidth, 1e-3f);
+  const auto* label = std::get_if<ScreenText>(&screen[1]);
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text, "GO!");
+  EXPECT_NEAR(label->style.size, layout.textSize, 1e-3f);
+  EXPECT_EQ(label->style.outlineWidth, 2);
+  const float width = font->Measure("GO!", layout.textSize).x;
+  EXPECT_NEAR(label->position.x, layout.panelX + (layout.panelWidth - width) / 2, 1e-2f) << "centred in the panel";
+  EXPECT_EQ(renderer.Stats().screenQuads, 1);
   EXPECT_EQ(renderer.Stats().glyphs, 3);
 }
 
