@@ -48,7 +48,6 @@ class RenderSystem : public System {
 
   // The frame the last Render built and drew.
   const RenderFrame& frame() const { return frame_; }
-  Renderer& renderer() const { return renderer_; }
 
  private:
   struct Correction {

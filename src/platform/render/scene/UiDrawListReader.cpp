@@ -40,7 +40,7 @@ void ReadImage(const UiDrawElement& element, const Flipper& flip, UiDrawSink& si
   sink.AddRect(piece);
 }
 
-// One line of runs: [first, last) with the text of the end runs cut at the line breaks.
+// A piece of one run on one line.
 struct Segment {
   const TextRun* run;
   std::string_view text;
@@ -50,7 +50,9 @@ float Width(const Segment& segment, const UiDrawSink& sink) {
   return segment.run->IsSprite() ? segment.run->size : sink.LineWidth(segment.text, segment.run->size);
 }
 
-// Calls visit(segments of one line) for each line; a line break inside a run splits it.
+// Calls visit(segments, count, size of an empty line) for each line; a line break inside a run
+// splits it. The segments live in a fixed array so that reading allocates nothing; a line of more
+// than 64 style changes loses its tail.
 template <typename Visit>
 void ForEachLine(const std::vector<TextRun>& runs, Visit visit) {
   constexpr size_t kMostSegmentsPerLine = 64;

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "platform/math/Color.h"
-#include "platform/ui/Rect.h"
 
 namespace qv {
 

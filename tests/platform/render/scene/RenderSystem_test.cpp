@@ -75,7 +75,8 @@ struct HiddenCase {
 TEST_F(RenderSystemTest, HiddenRenderersAreSkipped) {
   const HiddenCase cases[] = {
       {"inactive object", [](GameObject& o, MeshRenderer&, World&) { o.SetActive(false); }},
-      {"inactive parent", [](GameObject& o, MeshRenderer&, World&) { o.transform().parent()->gameObject().SetActive(false); }},
+      {"inactive parent",
+       [](GameObject& o, MeshRenderer&, World&) { o.transform().parent()->gameObject().SetActive(false); }},
       {"disabled renderer", [](GameObject&, MeshRenderer& r, World&) { r.SetEnabled(false); }},
       {"no mesh", [](GameObject&, MeshRenderer& r, World&) { r.sharedMesh = nullptr; }},
       {"no material", [](GameObject&, MeshRenderer& r, World&) { r.sharedMaterials = {nullptr}; }},
