@@ -8,6 +8,11 @@
 
 namespace qv {
 
+const SoundCatalogue& SoundCatalogue::Current() {
+  static const SoundCatalogue catalogue = Build();
+  return catalogue;
+}
+
 SoundCatalogue SoundCatalogue::Build() {
   std::vector<std::future<AudioClip>> pending;
   for (int track = 0; track < kMusicTrackCount; ++track) {

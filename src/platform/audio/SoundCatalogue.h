@@ -14,6 +14,8 @@ class SoundCatalogue {
  public:
   // Synthesises everything, the clips side by side on worker threads.
   static SoundCatalogue Build();
+  // The process-wide catalogue, built on first use.
+  static const SoundCatalogue& Current();
 
   const AudioClip& Effect(SoundEffect effect) const { return effects.at(static_cast<size_t>(effect)); }
   const AudioClip& Music(MusicTrack track) const { return music.at(static_cast<size_t>(track)); }
