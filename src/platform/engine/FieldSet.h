@@ -1,0 +1,34 @@
+#pragma once
+// The serialised fields of one registered type, listed at registration:
+//   fields.Add("speed", &Spinner::speed).Add("axis", &Spinner::axis)
+// Members of base classes can be listed too (&Base::member).
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/FieldBinding.h"
+#include "platform/engine/FieldReader.h"
+
+namespace qv {
+
+template <typename Owner>
+class FieldSet {
+ public:
+  template <typename Base, typename Member>
+  FieldSet& Add(std::string name, Member Base::*member) {
+    static_assert(std::is_base_of_v<Base, Owner>, "the member must belong to the registered type or a base of it");
+    static_assert(!std::is_function_v<Member>, "fields are data members, not methods");
+    bindings_.push_back({std::move(name), [member](FieldReader& reader, const nlohmann::json& value, void* owner) {
+                           reader.ReadValue(value, static_cast<Owner*>(owner)->*member);
+                         }});
+    return *this;
+  }
+
+  std::vector<FieldBinding> Take() { return std::move(bindings_); }
+
+ private:
+  std::vector<FieldBinding> bindings_;
+};
+
+}  // namespace qv
