@@ -49,7 +49,7 @@ class Canvas {
     }
   }
 
-  qv::Image image;
+  qv::Bitmap image;
 
  private:
   static qv::Vec2 PointOn(qv::Vec2 centre, qv::Vec2 radius, float degrees) {
@@ -178,7 +178,7 @@ void Mouth(Canvas& canvas, const FaceStyle& style) {
 
 }  // namespace
 
-qv::Image FacePainter::Paint(const FaceStyle& style, int size) {
+qv::Bitmap FacePainter::Paint(const FaceStyle& style, int size) {
   Canvas canvas(size);
   const qv::Vec2 leftEye{0.5f - kEyeSpacing, kEyeY};
   const qv::Vec2 rightEye{0.5f + kEyeSpacing, kEyeY};

@@ -112,7 +112,7 @@ TEST_F(ShippedSkinsTest, FacesArePicturesWithSeeThroughSurroundings) {
   for (const auto& face : mapper.arrayFaceMat) {
     ASSERT_NE(face->MainTexture(), nullptr) << face->Name();
     EXPECT_GT(face->AlphaCutoff(), 0.f) << face->Name() << ": the head must show round the features";
-    const qv::Image& picture = face->MainTexture()->Pixels();
+    const qv::Bitmap& picture = face->MainTexture()->Pixels();
     EXPECT_EQ(picture.At(0, 0).a, 0) << face->Name();
   }
 }

@@ -93,7 +93,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::filesystem::path& path) {
   int atlasHeight = 64;
   while (atlasHeight < y + shelf) atlasHeight *= 2;
 
-  Image image(kAtlasWidth, atlasHeight, {255, 255, 255, 0});
+  Bitmap image(kAtlasWidth, atlasHeight, {255, 255, 255, 0});
   for (size_t i = 0; i < baked.size(); ++i) {
     const Baked& b = baked[i];
     const int px = static_cast<int>(places[i].x), py = static_cast<int>(places[i].y);

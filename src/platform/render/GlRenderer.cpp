@@ -273,10 +273,10 @@ void GlRenderer::Render(const RenderFrame& frame) {
   }
 }
 
-Image GlRenderer::Capture() {
+Bitmap GlRenderer::Capture() {
   window->MakeCurrent();
   const ViewportSize viewport = Viewport();
-  Image image(viewport.width, viewport.height);
+  Bitmap image(viewport.width, viewport.height);
   if (image.Empty()) return image;
   std::vector<Rgba8> rows(image.Pixels().size());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -19,7 +19,7 @@ class GlRenderer final : public Renderer {
 
   void Render(const RenderFrame& frame) override;
   void Present() override;
-  Image Capture() override;
+  Bitmap Capture() override;
   ViewportSize Viewport() const override;
   const RenderStats& Stats() const override { return stats; }
 

@@ -10,7 +10,7 @@ class NullRenderer final : public Renderer {
 
   void Render(const RenderFrame& frame) override;
   void Present() override {}
-  Image Capture() override { return {}; }
+  Bitmap Capture() override { return {}; }
   ViewportSize Viewport() const override { return viewport; }
   const RenderStats& Stats() const override { return stats; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The seam between the game and the screen. The GL renderer draws frames into a window; the null
 // renderer accepts the same frames and draws nothing (headless runs and most tests).
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/RenderFrame.h"
 
 namespace qv {
@@ -32,7 +32,7 @@ class Renderer {
   virtual void Present() = 0;
   // The pixels drawn by the last Render, rows from the top; call before Present. Empty when the
   // renderer draws nothing.
-  virtual Image Capture() = 0;
+  virtual Bitmap Capture() = 0;
   virtual ViewportSize Viewport() const = 0;
   virtual const RenderStats& Stats() const = 0;
 };

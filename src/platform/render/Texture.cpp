@@ -7,10 +7,10 @@ namespace {
 std::atomic<uint64_t> nextTextureId{1};
 }
 
-Texture::Texture(std::string name, Image image, TextureWrap wrap)
+Texture::Texture(std::string name, Bitmap image, TextureWrap wrap)
     : name(std::move(name)), id(nextTextureId++), image(std::move(image)), wrap(wrap) {}
 
-void Texture::SetImage(Image newImage) {
+void Texture::SetImage(Bitmap newImage) {
   image = std::move(newImage);
   ++revision;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 namespace qv {
 
@@ -13,23 +13,23 @@ enum class TextureWrap { Clamp, Repeat };
 
 class Texture {
  public:
-  Texture(std::string name, Image image, TextureWrap wrap = TextureWrap::Clamp);
+  Texture(std::string name, Bitmap image, TextureWrap wrap = TextureWrap::Clamp);
 
   const std::string& Name() const { return name; }
   uint64_t Id() const { return id; }
   uint64_t Revision() const { return revision; }
-  const Image& Pixels() const { return image; }
+  const Bitmap& Pixels() const { return image; }
   int Width() const { return image.Width(); }
   int Height() const { return image.Height(); }
   TextureWrap Wrap() const { return wrap; }
 
-  void SetImage(Image newImage);
+  void SetImage(Bitmap newImage);
 
  private:
   std::string name;
   uint64_t id;
   uint64_t revision = 1;
-  Image image;
+  Bitmap image;
   TextureWrap wrap;
 };
 

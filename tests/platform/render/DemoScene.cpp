@@ -3,7 +3,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/ImagePainter.h"
+#include "platform/render/BitmapPainter.h"
 
 namespace qv::test {
 namespace {
@@ -13,9 +13,9 @@ Mat4 Place(Vec3 position, Quat rotation = kIdentity, Vec3 scale = Vec3(1)) {
 }
 
 // A smiling face on a transparent background, cut out over the body colour.
-Image FaceImage() {
-  Image image(128, 128, {0, 0, 0, 0});
-  ImagePainter painter(image);
+Bitmap FaceImage() {
+  Bitmap image(128, 128, {0, 0, 0, 0});
+  BitmapPainter painter(image);
   const Color ink = Color::Rgb255(40, 30, 50);
   for (float side : {-1.f, 1.f}) {
     painter.Ellipse({64 + side * 22, 50}, {13, 16}, colors::white);

@@ -34,7 +34,7 @@ TEST_F(GlRendererTest, DrawsTheDemoSceneWhereTheCameraSeesIt) {
   test::DemoScene scene;
   RenderFrame frame = scene.Frame(Size());
   renderer->Render(frame);
-  const Image image = renderer->Capture();
+  const Bitmap image = renderer->Capture();
   ASSERT_EQ(image.Width(), kWidth);
   ASSERT_EQ(image.Height(), kHeight);
 
@@ -76,7 +76,7 @@ TEST_F(GlRendererTest, OutlinedTextShowsBothItsColours) {
       .style = {
           .size = 120, .color = colors::white, .outlineColor = colors::red, .outlineWidth = 8, .pivot = {0.5f, 0.5f}}});
   renderer->Render(frame);
-  const Image image = renderer->Capture();
+  const Bitmap image = renderer->Capture();
   int white = 0, red = 0;
   for (const Rgba8& p : image.Pixels()) {
     white += p.r > 230 && p.g > 230 && p.b > 230;
@@ -87,12 +87,12 @@ TEST_F(GlRendererTest, OutlinedTextShowsBothItsColours) {
 }
 
 TEST_F(GlRendererTest, TexturesPaintedAgainAreUploadedAgain) {
-  Texture picture("Picture", Image(2, 2, {255, 0, 0, 255}));
+  Texture picture("Picture", Bitmap(2, 2, {255, 0, 0, 255}));
   RenderFrame frame;
   frame.screen.push_back(ScreenRect{.position = {0, 0}, .size = Size(), .texture = &picture});
   renderer->Render(frame);
   EXPECT_EQ(renderer->Capture().At(kWidth / 2, kHeight / 2), (Rgba8{255, 0, 0, 255}));
-  picture.SetImage(Image(2, 2, {0, 0, 255, 255}));
+  picture.SetImage(Bitmap(2, 2, {0, 0, 255, 255}));
   renderer->Render(frame);
   EXPECT_EQ(renderer->Capture().At(kWidth / 2, kHeight / 2), (Rgba8{0, 0, 255, 255}));
 }
@@ -103,7 +103,7 @@ TEST_F(GlRendererTest, ClippedRectanglesStayInsideTheirClip) {
   frame.screen.push_back(ScreenRect{
       .position = {0, 0}, .size = Size(), .color = colors::green, .clip = ScreenClip{{100, 50}, {200, 150}}});
   renderer->Render(frame);
-  const Image image = renderer->Capture();
+  const Bitmap image = renderer->Capture();
   EXPECT_EQ(image.At(150, 100).g, 255);
   EXPECT_EQ(image.At(50, 100).g, 0);
   EXPECT_EQ(image.At(150, 160).g, 0);  // screen y grows down, GL scissor y up
@@ -132,7 +132,7 @@ TEST_F(GlRendererTest, ScreenshotIsAPngOfTheViewport) {
   renderer->Render(scene.Frame(Size()));
   const std::filesystem::path path = "render_demo.png";  // beside the test program, in the build tree
   ASSERT_TRUE(renderer->Capture().WritePng(path));
-  auto decoded = Image::ReadPng(path);
+  auto decoded = Bitmap::ReadPng(path);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->Width(), kWidth);
   EXPECT_EQ(decoded->Height(), kHeight);
@@ -150,7 +150,7 @@ TEST_F(GlRendererTest, ASecondRendererComesAndGoesWithoutDisturbingTheFirst) {
   RenderFrame frame;
   frame.screen.push_back(ScreenRect{.size = Size(), .color = colors::green});
   renderer->Render(frame);
-  const Image image = renderer->Capture();
+  const Bitmap image = renderer->Capture();
   EXPECT_EQ(image.Width(), kWidth);
   EXPECT_EQ(image.At(kWidth / 2, kHeight / 2), (Rgba8{0, 255, 0, 255}));
 }

@@ -37,9 +37,9 @@ TEST(MaterialTest, UnknownColourPropertiesChangeNothing) {
 }
 
 TEST(TextureTest, NewPixelsRaiseTheRevision) {
-  Texture texture("Face_01", Image(4, 4, {255, 0, 0, 255}));
+  Texture texture("Face_01", Bitmap(4, 4, {255, 0, 0, 255}));
   const uint64_t before = texture.Revision();
-  texture.SetImage(Image(8, 2));
+  texture.SetImage(Bitmap(8, 2));
   EXPECT_GT(texture.Revision(), before);
   EXPECT_EQ(texture.Width(), 8);
 }

@@ -61,7 +61,7 @@ void RenderSystem::TakeScreenshot() {
   ScreenshotDone done = std::move(screenshotDone_);
   screenshotPath_.reset();
   screenshotDone_ = nullptr;
-  const Image image = renderer_.Capture();
+  const Bitmap image = renderer_.Capture();
   bool written = false;
   if (image.Empty()) {
     log::Error("No screenshot written to ", path.string(), ": the renderer draws nothing");

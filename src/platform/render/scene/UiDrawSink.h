@@ -1,8 +1,7 @@
 #pragma once
 // Where the interface's draw list goes once read: rectangles and single-style text pieces in
-// screen-item terms (pixels from the top-left corner, y down, rotation clockwise). It stands
-// between the interface's headers and the renderer's, which cannot meet in one file: both name a
-// class qv::Image.
+// screen-item terms (pixels from the top-left corner, y down, rotation clockwise). It keeps the
+// interface's headers out of the renderer's side.
 #include <optional>
 #include <string_view>
 

@@ -1,6 +1,5 @@
 #pragma once
-// A world's interface for tests that also see the renderer's headers, which cannot include the
-// interface's (both name a class qv::Image): a UiSystem, and a canvas at a 1:1 scale holding a
+// A world's interface for the renderer's tests: a UiSystem, and a canvas at a 1:1 scale holding a
 // panel with a sprite and an outlined label on top of it.
 namespace qv {
 class World;

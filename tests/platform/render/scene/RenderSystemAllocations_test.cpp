@@ -24,7 +24,7 @@ class DiscardingRenderer final : public Renderer {
  public:
   void Render(const RenderFrame&) override {}
   void Present() override {}
-  Image Capture() override { return {}; }
+  Bitmap Capture() override { return {}; }
   ViewportSize Viewport() const override { return {1280, 720}; }
   const RenderStats& Stats() const override { return stats; }
 

@@ -41,7 +41,7 @@ TEST(RenderSystemGlTest, AScreenshotShowsTheWorldThroughTheMainCamera) {
   system.RequestScreenshot(path, [&](bool ok) { written = ok; });
   world.Step(1.f / 60);
   ASSERT_TRUE(written);
-  const std::optional<Image> image = Image::ReadPng(path);
+  const std::optional<Bitmap> image = Bitmap::ReadPng(path);
   ASSERT_TRUE(image);
   ASSERT_EQ(image->Width(), kWidth);
   ASSERT_EQ(image->Height(), kHeight);

@@ -261,7 +261,7 @@ TEST_F(RenderSystemTest, TheInterfaceIsDrawnOverTheSceneInItsOrder) {
   const test::HudLayout layout;
   test::AddHud(hudWorld, layout, "GO!");
   RenderSystem& hudSystem = hudWorld.AddSystem<RenderSystem>(hudWorld, renderer);
-  const Texture panelTexture("panel", Image(2, 2, {255, 255, 255, 255}));
+  const Texture panelTexture("panel", Bitmap(2, 2, {255, 255, 255, 255}));
   std::shared_ptr<const FontAtlas> font = FontAtlas::Load();
   ASSERT_TRUE(font);
   hudSystem.DrawInterface(font, [&](std::string_view name, int) { return name == "panel" ? &panelTexture : nullptr; });

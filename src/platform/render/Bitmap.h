@@ -17,10 +17,10 @@ struct Rgba8 {
 Rgba8 ToRgba8(Color color);  // clamped, rounded
 Color ToColor(Rgba8 pixel);
 
-class Image {
+class Bitmap {
  public:
-  Image() = default;
-  Image(int width, int height, Rgba8 fill = {});
+  Bitmap() = default;
+  Bitmap(int width, int height, Rgba8 fill = {});
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -31,7 +31,7 @@ class Image {
   std::vector<Rgba8>& Pixels() { return pixels; }
 
   bool WritePng(const std::filesystem::path& path) const;  // false (and a log line) on failure
-  static std::optional<Image> ReadPng(const std::filesystem::path& path);
+  static std::optional<Bitmap> ReadPng(const std::filesystem::path& path);
 
  private:
   int width = 0;

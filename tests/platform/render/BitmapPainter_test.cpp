@@ -1,4 +1,4 @@
-#include "platform/render/ImagePainter.h"
+#include "platform/render/BitmapPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@ namespace qv {
 namespace {
 
 TEST(ImagePainterTest, DiscsFillInsideLeaveOutsideAndSoftenTheEdge) {
-  Image image(32, 32, {0, 0, 0, 255});
-  ImagePainter(image).Disc({16.5f, 16.5f}, 8, colors::white);
+  Bitmap image(32, 32, {0, 0, 0, 255});
+  BitmapPainter(image).Disc({16.5f, 16.5f}, 8, colors::white);
   EXPECT_EQ(image.At(16, 16), (Rgba8{255, 255, 255, 255}));
   EXPECT_EQ(image.At(23, 16), (Rgba8{255, 255, 255, 255}));  // pixel centre 7 from the disc's
   EXPECT_EQ(image.At(2, 2), (Rgba8{0, 0, 0, 255}));
@@ -16,8 +16,8 @@ TEST(ImagePainterTest, DiscsFillInsideLeaveOutsideAndSoftenTheEdge) {
 }
 
 TEST(ImagePainterTest, PaintOnATransparentPictureKeepsItsColour) {
-  Image image(16, 16, {0, 0, 0, 0});
-  ImagePainter painter(image);
+  Bitmap image(16, 16, {0, 0, 0, 0});
+  BitmapPainter painter(image);
   painter.Disc({8.5f, 8.5f}, 6, Color::Rgb255(200, 100, 50));
   EXPECT_EQ(image.At(8, 8), (Rgba8{200, 100, 50, 255}));
   // An edge pixel is the same colour, only less opaque: no dark fringe around cut-out faces.
@@ -29,14 +29,14 @@ TEST(ImagePainterTest, PaintOnATransparentPictureKeepsItsColour) {
 }
 
 TEST(ImagePainterTest, HalfTransparentPaintMixesWithWhatIsUnder) {
-  Image image(4, 4, {0, 0, 255, 255});
-  ImagePainter(image).RoundedRect({0, 0}, {4, 4}, 0, Color{1, 0, 0, 0.5f});
+  Bitmap image(4, 4, {0, 0, 255, 255});
+  BitmapPainter(image).RoundedRect({0, 0}, {4, 4}, 0, Color{1, 0, 0, 0.5f});
   EXPECT_EQ(image.At(1, 1), (Rgba8{128, 0, 128, 255}));
 }
 
 TEST(ImagePainterTest, ShapesCoverWhatTheirGeometrySays) {
-  Image image(40, 40, {0, 0, 0, 0});
-  ImagePainter painter(image);
+  Bitmap image(40, 40, {0, 0, 0, 0});
+  BitmapPainter painter(image);
   painter.Line({5, 5}, {35, 35}, 3, colors::white);
   EXPECT_EQ(image.At(20, 20).a, 255);
   EXPECT_EQ(image.At(30, 10).a, 0);
@@ -56,8 +56,8 @@ TEST(ImagePainterTest, ShapesCoverWhatTheirGeometrySays) {
 }
 
 TEST(ImagePainterTest, ShapesReachingPastTheEdgeAreClipped) {
-  Image image(8, 8, {0, 0, 0, 0});
-  ImagePainter(image).Disc({0, 0}, 20, colors::white);
+  Bitmap image(8, 8, {0, 0, 0, 0});
+  BitmapPainter(image).Disc({0, 0}, 20, colors::white);
   EXPECT_EQ(image.At(7, 7).a, 255);
 }
 

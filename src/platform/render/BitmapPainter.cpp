@@ -1,13 +1,13 @@
-#include "platform/render/ImagePainter.h"
+#include "platform/render/BitmapPainter.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace qv {
 
-void ImagePainter::Fill(Color color) { std::fill(image.Pixels().begin(), image.Pixels().end(), ToRgba8(color)); }
+void BitmapPainter::Fill(Color color) { std::fill(image.Pixels().begin(), image.Pixels().end(), ToRgba8(color)); }
 
-void ImagePainter::Cover(Vec2 min, Vec2 max, Color color, const std::function<float(Vec2)>& distance) {
+void BitmapPainter::Cover(Vec2 min, Vec2 max, Color color, const std::function<float(Vec2)>& distance) {
   const int x0 = std::max(0, static_cast<int>(std::floor(min.x - 1)));
   const int y0 = std::max(0, static_cast<int>(std::floor(min.y - 1)));
   const int x1 = std::min(image.Width() - 1, static_cast<int>(std::ceil(max.x + 1)));
@@ -29,11 +29,11 @@ void ImagePainter::Cover(Vec2 min, Vec2 max, Color color, const std::function<fl
   }
 }
 
-void ImagePainter::Disc(Vec2 centre, float radius, Color color) {
+void BitmapPainter::Disc(Vec2 centre, float radius, Color color) {
   Cover(centre - Vec2(radius), centre + Vec2(radius), color, [&](Vec2 p) { return glm::length(p - centre) - radius; });
 }
 
-void ImagePainter::Ellipse(Vec2 centre, Vec2 radii, Color color) {
+void BitmapPainter::Ellipse(Vec2 centre, Vec2 radii, Color color) {
   // Scaled-circle distance, close enough to the true one for a one-pixel edge.
   const float smaller = std::max(1e-3f, std::min(radii.x, radii.y));
   Cover(centre - radii, centre + radii, color, [&](Vec2 p) {
@@ -42,13 +42,13 @@ void ImagePainter::Ellipse(Vec2 centre, Vec2 radii, Color color) {
   });
 }
 
-void ImagePainter::Ring(Vec2 centre, float radius, float thickness, Color color) {
+void BitmapPainter::Ring(Vec2 centre, float radius, float thickness, Color color) {
   const float outer = radius + thickness * 0.5f;
   Cover(centre - Vec2(outer), centre + Vec2(outer), color,
         [&](Vec2 p) { return std::abs(glm::length(p - centre) - radius) - thickness * 0.5f; });
 }
 
-void ImagePainter::RoundedRect(Vec2 min, Vec2 max, float cornerRadius, Color color) {
+void BitmapPainter::RoundedRect(Vec2 min, Vec2 max, float cornerRadius, Color color) {
   const Vec2 centre = (min + max) * 0.5f;
   const Vec2 half = (max - min) * 0.5f;
   const float radius = std::clamp(cornerRadius, 0.f, std::min(half.x, half.y));
@@ -58,7 +58,7 @@ void ImagePainter::RoundedRect(Vec2 min, Vec2 max, float cornerRadius, Color col
   });
 }
 
-void ImagePainter::Line(Vec2 from, Vec2 to, float thickness, Color color) {
+void BitmapPainter::Line(Vec2 from, Vec2 to, float thickness, Color color) {
   const float half = thickness * 0.5f;
   const Vec2 along = to - from;
   const float lengthSquared = std::max(glm::dot(along, along), 1e-6f);

@@ -1,17 +1,17 @@
 #pragma once
-// Anti-aliased shapes painted into an Image: how faces, memory pictures, icons and flags are drawn
+// Anti-aliased shapes painted into an Bitmap: how faces, memory pictures, icons and flags are drawn
 // without any picture files. Pixels are addressed from the top-left, y down; pixel (x, y) covers
 // [x, x + 1) x [y, y + 1). Shapes are laid over what is there (source-over blending).
 #include <functional>
 
 #include "platform/math/Color.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 namespace qv {
 
-class ImagePainter {
+class BitmapPainter {
  public:
-  explicit ImagePainter(Image& target) : image(target) {}
+  explicit BitmapPainter(Bitmap& target) : image(target) {}
 
   void Fill(Color color);  // replaces every pixel
   void Disc(Vec2 centre, float radius, Color color);
@@ -24,7 +24,7 @@ class ImagePainter {
   // distance: signed distance in pixels from a point to the shape's edge, negative inside.
   void Cover(Vec2 min, Vec2 max, Color color, const std::function<float(Vec2)>& distance);
 
-  Image& image;
+  Bitmap& image;
 };
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@ namespace qv {
 namespace {
 
 TEST(ImageTest, PngRoundTripKeepsEveryPixel) {
-  Image image(5, 3, {10, 20, 30, 255});
+  Bitmap image(5, 3, {10, 20, 30, 255});
   image.At(4, 2) = {255, 128, 0, 64};
   image.At(0, 0) = {0, 0, 0, 0};
   const auto path = std::filesystem::temp_directory_path() / "qv_render_image_test" / "round_trip.png";
   ASSERT_TRUE(image.WritePng(path));
-  auto read = Image::ReadPng(path);
+  auto read = Bitmap::ReadPng(path);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->Width(), 5);
   EXPECT_EQ(read->Height(), 3);
@@ -22,9 +22,9 @@ TEST(ImageTest, PngRoundTripKeepsEveryPixel) {
 }
 
 TEST(ImageTest, FailuresAreReportedNotThrown) {
-  EXPECT_FALSE(Image().WritePng(std::filesystem::temp_directory_path() / "qv_empty.png"));
-  EXPECT_FALSE(Image::ReadPng("/nonexistent/picture.png"));
-  EXPECT_FALSE(Image(2, 2).WritePng("/proc/qv_cannot_write_here.png"));
+  EXPECT_FALSE(Bitmap().WritePng(std::filesystem::temp_directory_path() / "qv_empty.png"));
+  EXPECT_FALSE(Bitmap::ReadPng("/nonexistent/picture.png"));
+  EXPECT_FALSE(Bitmap(2, 2).WritePng("/proc/qv_cannot_write_here.png"));
 }
 
 TEST(ImageTest, ColoursConvertToBytesRounded) {

@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +17,12 @@ Rgba8 ToRgba8(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(co
 
 Color ToColor(Rgba8 pixel) { return Color::Rgb255(pixel.r, pixel.g, pixel.b, pixel.a); }
 
-Image::Image(int width, int height, Rgba8 fill)
+Bitmap::Bitmap(int width, int height, Rgba8 fill)
     : width(std::max(0, width)),
       height(std::max(0, height)),
       pixels(static_cast<size_t>(this->width) * this->height, fill) {}
 
-bool Image::WritePng(const std::filesystem::path& path) const {
+bool Bitmap::WritePng(const std::filesystem::path& path) const {
   if (Empty()) {
     log::Error("cannot write ", path.string(), ": the image is empty");
     return false;
@@ -36,14 +36,14 @@ bool Image::WritePng(const std::filesystem::path& path) const {
   return true;
 }
 
-std::optional<Image> Image::ReadPng(const std::filesystem::path& path) {
+std::optional<Bitmap> Bitmap::ReadPng(const std::filesystem::path& path) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (!data) {
     log::Error("cannot read ", path.string(), ": ", stbi_failure_reason());
     return std::nullopt;
   }
-  Image image(w, h);
+  Bitmap image(w, h);
   std::memcpy(image.pixels.data(), data, static_cast<size_t>(w) * h * 4);
   stbi_image_free(data);
   return image;
