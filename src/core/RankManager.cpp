@@ -1,0 +1,387 @@
+#include "core/RankManager.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/GameEventTracker.h"
+#include "characters/ExampleCharacterCamera.h"
+#include "characters/ExamplePlayer.h"
+#include "characters/destination/DestinationManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerDataManager.h"
+#include "core/Pooler.h"
+#include "core/ReviveManager.h"
+#include "core/ScenesManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/render/scene/ParticlePlayer.h"
+#include "platform/services/events/EventStream.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "profile/ToolUtils.h"
+#include "ui/AudioManager.h"
+#include "ui/FPS.h"
+#include "ui/UITween.h"
+
+namespace quorvix {
+
+namespace {
+void PlaySound(SoundFX sound) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundFX(sound);
+}
+
+void SetText(const qv::Ref<qv::Text>& text, const std::string& value) {
+  if (text) text->text = value;
+}
+
+void Pop(const qv::Ref<qv::Image>& image) {
+  if (image) UITween::Popup(image->transform());
+}
+}  // namespace
+
+RankManager* RankManager::Instance() {
+  if (RankManager* existing = _instance.Get()) return existing;
+  qv::World& world = qv::World::Current();
+  RankManager* found = world.FindObjectOfType<RankManager>();
+  if (!found) found = &world.CreateObject("RankManager").AddComponent<RankManager>();
+  _instance = found;
+  return found;
+}
+
+void RankManager::Start() {
+  SetText(txtFinished, "0/20");
+  if (DestinationManager* destinations = DestinationManager::Instance()) {
+    curMap = destinations->currentMap;
+    isRaceMap = destinations->IsRaceMap();
+  }
+  if (ScenesManager* scenes = ScenesManager::Instance()) currentRound = scenes->currentRound;
+  playerFinishRank = Properties::kNotPlaced;
+  if (!player) player = world().FindObjectOfType<ExamplePlayer>();
+  qualifiedCount = 0;
+  eliminatedCount = 0;
+  playerCount = 50;
+  if (isRaceMap) {
+    rankCheckSequence = StartRoutine(CheckPlayerRank());
+    SetText(txtFinished, std::to_string(qualifiedCount) + (currentRound == 1 ? "/20" : "/10"));
+    return;
+  }
+  if (curMap == Map::BlockParty || curMap == Map::MemoryMatching) SurvivalSetup(40);
+  if (curMap == Map::Hexagon) SurvivalSetup(20);
+  if (curMap == Map::Planet) SurvivalSetup(50);
+}
+
+int32_t RankManager::RoundTarget(int32_t round3) const {
+  if (currentRound == 1) return kRound1Target;
+  if (currentRound == 2) return kRound2Target;
+  return round3;
+}
+
+Properties& RankManager::PlayerEntry() const {
+  return PlayerDataManager::Instance()->DinoList[PlayerDataManager::kPlayerIndex];
+}
+
+void RankManager::SetTimeOver() const {
+  if (GameManager* game = GameManager::Instance()) game->TimeOver = true;
+}
+
+void RankManager::SurvivalSetup(int32_t max) {
+  if (imgFinishCount) imgFinishCount->sprite = spDeathFinish;
+  if (currentRound == 1) {
+    playerCount = max;
+    SetText(txtFinished, "0/" + std::to_string(max - kRound1Target));
+    SetText(txtRank, std::to_string(playerCount));
+    return;
+  }
+  StartRoutine(WaitForSpawnedCharacters());
+}
+
+qv::Routine RankManager::WaitForSpawnedCharacters() {
+  while (!Pooler::Instance() || Pooler::Instance()->allDinoPool.empty()) co_await qv::NextFrame();
+  playerCount = static_cast<int32_t>(Pooler::Instance()->allDinoPool.size());
+  SetText(txtFinished, currentRound == 3 ? "0/9" : "0/10");
+  SetText(txtRank, std::to_string(playerCount));
+}
+
+qv::Routine RankManager::CheckPlayerRank() {
+  while (playerFinishRank == Properties::kNotPlaced) {
+    Pooler* pooler = Pooler::Instance();
+    if (pooler && pooler->Player) {
+      const float playerZ = pooler->Player->transform().position().z;
+      int32_t ahead = 0;
+      for (const qv::Ref<qv::GameObject>& character : pooler->allDinoPool) {
+        if (!character || character->CompareTag("Player") || character->transform().childCount() == 0) continue;
+        if (character->transform().GetChild(0).position().z > playerZ) ++ahead;
+      }
+      PlayerRank = 1 + ahead;
+      SetText(txtRank, std::to_string(PlayerRank));
+    }
+    co_await qv::WaitSeconds(0.05);
+  }
+}
+
+int32_t RankManager::FinishRank(int32_t index) {
+  GameManager* game = GameManager::Instance();
+  if (game && game->TimeOver) return 0;
+  if (!isRaceMap) {
+    if (currentRound == 3) {
+      SingleSurvivor(index);
+    } else {
+      MultipleSurvivor(index);
+    }
+    return kBeyondQuota;
+  }
+  const int32_t quota = currentRound == 1 ? kRound1Target : kRound2Target;
+  qualifiedCount += 1;
+  if (qualifiedCount == quota + 1) return kBeyondQuota;
+  Properties& entry = PlayerDataManager::Instance()->DinoList[index];
+  entry.Rank = qualifiedCount;
+  ReportPlaced(index, entry.Rank);
+  if (playerFinishRank != Properties::kNotPlaced) PlaySound(SoundFX::ClickSound);
+  if (entry.Player || index == PlayerDataManager::kPlayerIndex) {
+    PlayConfetti();
+    if (currentRound == 3) {
+      playerFinishRank = qualifiedCount;
+      SetTimeOver();
+      PlaySound(SoundFX::ClickSound);
+      Pop(imgFinishedFlag);
+      TurnOffController();
+      LogGameOver(std::nullopt);
+      ReportRoundOver(true);
+      StartRoutine(LoadEndingAfter(1.5f));
+    } else if (qualifiedCount <= quota) {
+      ShowQualified();
+      playerFinishRank = qualifiedCount;
+      ReportRoundOver(true);
+    }
+  }
+  if (currentRound != 3 && qualifiedCount == quota) GameOver();
+  SetText(txtFinished, std::to_string(qualifiedCount) + "/" + std::to_string(quota));
+  return qualifiedCount;
+}
+
+void RankManager::GameOver() {
+  const int32_t quota = currentRound == 1 ? kRound1Target : kRound2Target;
+  if (currentRound == 3 || playerFinishRank <= quota) {
+    TurnOffController();
+    if (playerFinishRank > quota) {
+      ShowEliminated();
+      KillPlayerAtLivePosition();
+      PlaySound(SoundFX::ClickSound);
+      LogGameOver(GoldForRank(PlayerEntry().Rank));
+      ReportRoundOver(false);
+    } else {
+      if (!imgQualified || imgQualified->transform().localScale().x == 0) {
+        PlaySound(SoundFX::ClickSound);
+        Pop(imgFinishedFlag);
+      }
+      LogGameOver(std::nullopt);
+    }
+    if (ScenesManager* scenes = ScenesManager::Instance()) scenes->LoadTransitScreenWait(3);
+  } else {
+    TurnOffController();
+    ShowEliminated();
+    ToolUtils::DelayFunction(*this, [this] { ShowRevive(&RankManager::RaceFailure); }, 1.7f);
+  }
+  SetTimeOver();
+}
+
+void RankManager::KillPlayerAtLivePosition() {
+  Properties& entry = PlayerEntry();
+  entry.Kill();
+  entry.Rank = PlayerRank;
+  ReportPlaced(PlayerDataManager::kPlayerIndex, entry.Rank);
+}
+
+void RankManager::RaceFailure() {
+  KillPlayerAtLivePosition();
+  PlaySound(SoundFX::ClickSound);
+  LogGameOver(GoldForRank(PlayerEntry().Rank));
+  ReportRoundOver(false);
+  if (ScenesManager* scenes = ScenesManager::Instance()) scenes->LoadTransitScreenWait(1);
+}
+
+int32_t RankManager::MultipleSurvivor(int32_t index) {
+  const int32_t place = playerCount - eliminatedCount;
+  eliminatedCount += 1;
+  Properties& entry = PlayerDataManager::Instance()->DinoList[index];
+  entry.Rank = place;
+  ReportPlaced(index, place);
+  if (entry.Player || index == PlayerDataManager::kPlayerIndex) {
+    SetTimeOver();
+    entry.Kill();
+    ReportRoundOver(false);
+    StartRoutine(LoseSurvivor());
+    return place;
+  }
+  const int32_t target = RoundTarget(1);
+  SetText(txtRank, std::to_string(place - 1));
+  SetText(txtFinished, std::to_string(eliminatedCount) + "/" + std::to_string(playerCount - target));
+  if (place == target + 1) {
+    PlayConfetti();
+    PlayerEntry().Rank = target;
+    ReportPlaced(PlayerDataManager::kPlayerIndex, target);
+    LogGameOver(std::nullopt);
+    SetTimeOver();
+    ReportRoundOver(true);
+    ShowQualified();
+  }
+  return place;
+}
+
+int32_t RankManager::SingleSurvivor(int32_t index) {
+  const int32_t place = playerCount - eliminatedCount;
+  eliminatedCount += 1;
+  Properties& entry = PlayerDataManager::Instance()->DinoList[index];
+  entry.Rank = place;
+  ReportPlaced(index, place);
+  if (entry.Player || index == PlayerDataManager::kPlayerIndex) {
+    SetTimeOver();
+    entry.Kill();
+    ReportRoundOver(false);
+    StartRoutine(LoseSurvivor());
+    return place;
+  }
+  SetText(txtRank, std::to_string(place - 1));
+  SetText(txtFinished, std::to_string(eliminatedCount) + "/9");
+  if (place == 2) {
+    PlayConfetti();
+    PlayerEntry().Rank = 1;
+    ReportPlaced(PlayerDataManager::kPlayerIndex, 1);
+    ReportRoundOver(true);
+    StartRoutine(WinSingleSurvivor());
+    SetTimeOver();
+  }
+  return place;
+}
+
+void RankManager::WinSoccerMap(int32_t playerRank) {
+  PlayerRank = playerRank;
+  PlayConfetti();
+  PlayerEntry().Rank = playerRank;
+  ReportPlaced(PlayerDataManager::kPlayerIndex, playerRank);
+  ReportRoundOver(true);
+  StartRoutine(WinSingleSurvivor());
+  SetTimeOver();
+}
+
+qv::Routine RankManager::LoseSurvivor() {
+  TurnOffController();
+  co_await qv::WaitSeconds(1.5);
+  PlaySound(SoundFX::ClickSound);
+  ShowEliminated();
+  co_await qv::WaitSeconds(1);
+  if (currentRound == 3) {
+    MatchEnd();
+  } else {
+    ShowRevive(&RankManager::MatchEnd);
+  }
+}
+
+void RankManager::MatchEnd() {
+  LogGameOver(GoldForRank(PlayerEntry().Rank));
+  ScenesManager* scenes = ScenesManager::Instance();
+  if (!scenes) return;
+  if (currentRound == 3) {
+    scenes->LoadEnding(1);
+  } else {
+    scenes->LoadTransitScreen();
+  }
+}
+
+qv::Routine RankManager::WinSingleSurvivor() {
+  TurnOffController();
+  co_await qv::WaitSeconds(1.5);
+  LogGameOver(GoldForRank(PlayerEntry().Rank));
+  if (ScenesManager* scenes = ScenesManager::Instance()) scenes->LoadEnding(1);
+}
+
+qv::Routine RankManager::LoadEndingAfter(float delay) {
+  co_await qv::WaitSeconds(delay);
+  if (ScenesManager* scenes = ScenesManager::Instance()) scenes->LoadEnding(1);
+}
+
+void RankManager::ShowRevive(void (RankManager::*refusalPath)()) {
+  ReviveManager* revive = ReviveManager::Instance();
+  if (!revive) {
+    (this->*refusalPath)();
+    return;
+  }
+  qv::Time::SetTimeScale(0);
+  revive->ShowPanel([this] { RevivePlayer(); },
+                    [this, refusalPath] {
+                      (this->*refusalPath)();
+                      ReviveManager::Instance()->ClosePanel();
+                      qv::Time::SetTimeScale(1);
+                    });
+}
+
+void RankManager::RevivePlayer() {
+  ReviveManager::Instance()->ClosePanel();
+  qv::Time::SetTimeScale(1);
+  PlayerDataManager* roster = PlayerDataManager::Instance();
+  roster->DinoList[PlayerDataManager::kPlayerIndex].Alive = true;
+  roster->KillAndKeepNumCharacterAlive(RoundTarget(1));
+  if (ScenesManager* scenes = ScenesManager::Instance()) scenes->LoadNextLevel(0);
+}
+
+void RankManager::TurnOffController() {
+  if (!player) return;
+  if (player->eTCJoystick) player->eTCJoystick->gameObject().SetActive(false);
+  if (player->Jump) player->Jump->gameObject().SetActive(false);
+}
+
+void RankManager::ShowQualified() { StartRoutine(ShowQualifiedRoutine()); }
+
+qv::Routine RankManager::ShowQualifiedRoutine() {
+  TurnOffController();
+  if (imgQualified) UITween::Popup(imgQualified->transform());
+  const bool race = isRaceMap;
+  const int32_t round = currentRound;
+  if (race && player && player->CharacterCamera) player->CharacterCamera->PlayerFinish();
+  if (!race && round != 3 && ToolUtils::IsInternetAvailable()) {
+    if (ScenesManager* scenes = ScenesManager::Instance()) scenes->LoadTransitScreen();
+  }
+  co_await qv::WaitSeconds(3);
+  if (imgQualified) UITween::PopDown(imgQualified->transform());
+}
+
+void RankManager::ShowEliminated() { Pop(imgEliminated); }
+
+void RankManager::PlayConfetti() {
+  PlaySound(SoundFX::Confetti);
+  for (const auto& effect : ParticleSystem) {
+    if (effect) effect->Play();
+  }
+}
+
+int32_t RankManager::GoldForRank(int32_t rank) {
+  if (rank <= 1) return 300;
+  if (rank == 2) return 200;
+  if (rank == 3) return 100;
+  if (rank <= 19) return 50 - 2 * (rank - 4);
+  if (rank <= 29) return 20;
+  if (rank <= 39) return 15;
+  return 10;
+}
+
+void RankManager::LogGameOver(std::optional<int32_t> gold) const {
+  std::optional<int32_t> fps;
+  if (FPS* meter = FPS::Instance()) fps = meter->StopRecordAndGetAverageFPS();
+  GameEventTracker::LogGameOver(ScenesManager::GetName(), "round" + std::to_string(currentRound), PlayerEntry().Rank,
+                                gold, fps);
+}
+
+void RankManager::ReportPlaced(int32_t index, int32_t rank) const {
+  qv::EventStream::Emit("rank", {{"round", currentRound}, {"index", index}, {"rank", rank},
+                                 {"player", index == PlayerDataManager::kPlayerIndex}});
+}
+
+void RankManager::ReportRoundOver(bool qualified) const {
+  qv::EventStream::Emit("round_over", {{"round", currentRound}, {"map", static_cast<int>(curMap)},
+                                       {"playerRank", PlayerEntry().Rank}, {"playerQualified", qualified},
+                                       {"alive", PlayerDataManager::Instance()->AliveCount()}});
+}
+
+}  // namespace quorvix

@@ -1,0 +1,95 @@
+#pragma once
+// The round's qualification service: places every reported character (race maps in finishing
+// order, survival maps in reverse order of elimination), keeps the counters and banners, ends the
+// round, offers the failed player a revive in rounds 1 and 2 and hands over to the scene sequencing.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "characters/destination/Map.h"
+#include "core/Properties.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace qv {
+class Image;
+class ParticlePlayer;
+class Text;
+}  // namespace qv
+
+namespace quorvix {
+
+class ExamplePlayer;
+
+class RankManager : public qv::Component {
+ public:
+  // Rounds 1 and 2: finishers that qualify, and characters left when a survival round ends.
+  static constexpr int32_t kRound1Target = 20;
+  static constexpr int32_t kRound2Target = 10;
+  static constexpr int32_t kBeyondQuota = 999;
+
+  // The scene's service, found in the scene or created on a new object named "RankManager".
+  static RankManager* Instance();
+
+  int32_t FinishRank(int32_t index);
+  void GameOver();
+  qv::Routine LoseSurvivor();
+  void WinSoccerMap(int32_t playerRank);
+  int32_t SingleSurvivor(int32_t index);
+  int32_t MultipleSurvivor(int32_t index);
+  void TurnOffController();
+  void ShowQualified();
+  void ShowEliminated();
+
+  static inline bool isRaceMap = false;
+
+  qv::Ref<qv::Text> txtRank;
+  qv::Ref<qv::Text> txtFinished;
+  qv::Ref<qv::Image> imgEliminated;
+  qv::Ref<qv::Image> imgQualified;
+  qv::Ref<qv::Image> imgFinishedFlag;
+  qv::Ref<qv::Image> imgFinishCount;
+  std::string spDeathFinish;
+  qv::Ref<ExamplePlayer> player;
+  int32_t playerFinishRank = Properties::kNotPlaced;
+  int32_t qualifiedCount = 0;
+  int32_t eliminatedCount = 0;
+  Map curMap = Map::DoorDash;
+  int32_t currentRound = 1;
+  std::array<qv::Ref<qv::ParticlePlayer>, 2> ParticleSystem;
+  int32_t playerCount = 50;
+  int32_t PlayerRank = 1;
+  qv::RoutineId rankCheckSequence = 0;
+
+ protected:
+  void Start() override;
+
+  // Quota on race maps, characters left on survival maps: 20, 10, or `round3` in round 3.
+  int32_t RoundTarget(int32_t round3) const;
+  Properties& PlayerEntry() const;
+  void SetTimeOver() const;
+
+ private:
+  void SurvivalSetup(int32_t max);
+  qv::Routine WaitForSpawnedCharacters();
+  qv::Routine CheckPlayerRank();
+  void ReportPlaced(int32_t index, int32_t rank) const;
+  void ReportRoundOver(bool qualified) const;
+  void PlayConfetti();
+  void LogGameOver(std::optional<int32_t> gold) const;
+  static int32_t GoldForRank(int32_t rank);
+  void KillPlayerAtLivePosition();
+  qv::Routine ShowQualifiedRoutine();
+  qv::Routine LoadEndingAfter(float delay);
+  qv::Routine WinSingleSurvivor();
+  void ShowRevive(void (RankManager::*refusalPath)());
+  void RaceFailure();
+  void MatchEnd();
+  void RevivePlayer();
+
+  static inline qv::Ref<RankManager> _instance;
+};
+
+}  // namespace quorvix

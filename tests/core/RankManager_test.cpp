@@ -1,0 +1,122 @@
+#include "core/RankManager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "RosterFixture.h"
+#include "characters/destination/DestinationManager.h"
+#include "core/GameManager.h"
+#include "core/Pooler.h"
+#include "platform/engine/Time.h"
+
+namespace quorvix::testing {
+namespace {
+
+class RankManagerTest : public RosterFixture {
+ protected:
+  void SetUpRound(Map map, int32_t round) {
+    CreateSkinServices();
+    roster = &CreateRoster();
+    game = &world.CreateObject("GameManager").AddComponent<GameManager>();
+    world.CreateObject("Destinations").AddComponent<DestinationManager>().currentMap = map;
+    rank = &world.CreateObject("RankManager").AddComponent<RankManager>();
+    rank->currentRound = round;
+    world.Step(kFrame);
+  }
+
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.Step(kFrame);
+  }
+
+  Properties& Entry(int index) { return roster->DinoList[index]; }
+
+  static constexpr float kFrame = 1.f / 60;
+  PlayerDataManager* roster = nullptr;
+  GameManager* game = nullptr;
+  RankManager* rank = nullptr;
+};
+
+TEST_F(RankManagerTest, Round1RaceTwentiethFinishEndsTheRoundAndLaterReportsChangeNothing) {
+  SetUpRound(Map::Race1, 1);
+  for (int index = 0; index < 19; ++index) EXPECT_EQ(rank->FinishRank(index), index + 1);
+  EXPECT_FALSE(game->TimeOver);
+  EXPECT_EQ(rank->FinishRank(PlayerDataManager::kPlayerIndex), 20);
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 20);
+  EXPECT_EQ(rank->playerFinishRank, 20);
+  EXPECT_TRUE(game->TimeOver);
+  EXPECT_EQ(rank->FinishRank(30), 0);
+  EXPECT_EQ(Entry(30).Rank, Properties::kNotPlaced);
+  EXPECT_EQ(rank->qualifiedCount, 20);
+}
+
+TEST_F(RankManagerTest, TwentyFirstReportWithoutRoundOverReturnsBeyondQuota) {
+  SetUpRound(Map::Race1, 1);
+  for (int index = 0; index < 20; ++index) rank->FinishRank(index);
+  game->TimeOver = false;  // the clock has not been told yet
+  EXPECT_EQ(rank->FinishRank(PlayerDataManager::kPlayerIndex), RankManager::kBeyondQuota);
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, Properties::kNotPlaced);
+}
+
+TEST_F(RankManagerTest, RanksAreUniqueWithinARaceRound) {
+  SetUpRound(Map::DoorDash, 2);
+  std::set<int32_t> ranks;
+  for (int index = 0; index < 12; ++index) rank->FinishRank(index);
+  for (int index = 0; index < 50; ++index) {
+    if (Entry(index).Rank != Properties::kNotPlaced) {
+      EXPECT_TRUE(ranks.insert(Entry(index).Rank).second);
+    }
+  }
+  EXPECT_EQ(ranks.size(), 10u);
+}
+
+TEST_F(RankManagerTest, PlanetRound1PlacesFromFiftyAndQualifiesTheSurvivorAtTheThirtiethElimination) {
+  SetUpRound(Map::Planet, 1);
+  EXPECT_EQ(rank->playerCount, 50);
+  EXPECT_EQ(rank->FinishRank(0), RankManager::kBeyondQuota);
+  EXPECT_EQ(Entry(0).Rank, 50);
+  for (int index = 1; index < 29; ++index) rank->FinishRank(index);
+  EXPECT_FALSE(game->TimeOver);
+  rank->FinishRank(29);
+  EXPECT_EQ(Entry(29).Rank, 21);
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 20);
+  EXPECT_TRUE(game->TimeOver);
+  EXPECT_EQ(rank->FinishRank(30), 0);
+}
+
+TEST_F(RankManagerTest, Round3ArenaWinnerAfterTheNinthElimination) {
+  CreateSkinServices();
+  Pooler& pool = world.CreateObject("Pooler").AddComponent<Pooler>();
+  for (int i = 0; i < 10; ++i) pool.allDinoPool.emplace_back(&world.CreateObject("Character"));
+  SetUpRound(Map::Hexagon, 3);
+  Run(0.1f);
+  EXPECT_EQ(rank->playerCount, 10);
+  for (int index = 0; index < 8; ++index) rank->FinishRank(index);
+  EXPECT_FALSE(game->TimeOver);
+  rank->FinishRank(8);
+  EXPECT_EQ(Entry(8).Rank, 2);
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 1);
+  EXPECT_TRUE(game->TimeOver);
+}
+
+TEST_F(RankManagerTest, SoccerWinGivesThePlayerTheRank) {
+  SetUpRound(Map::Soccer, 3);
+  rank->WinSoccerMap(1);
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 1);
+  EXPECT_EQ(rank->PlayerRank, 1);
+  EXPECT_TRUE(game->TimeOver);
+}
+
+TEST_F(RankManagerTest, EliminatedPlayerInRound1GetsThePlaceAndStopsTheRound) {
+  SetUpRound(Map::BlockParty, 1);
+  rank->FinishRank(0);
+  EXPECT_EQ(rank->FinishRank(PlayerDataManager::kPlayerIndex), RankManager::kBeyondQuota);
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 39);
+  EXPECT_FALSE(Entry(PlayerDataManager::kPlayerIndex).Alive);
+  EXPECT_TRUE(game->TimeOver);
+  Run(3);
+  EXPECT_EQ(qv::Time::TimeScale(), 1);  // no revive service in this scene: the refusal path ran
+}
+
+}  // namespace
+}  // namespace quorvix::testing
