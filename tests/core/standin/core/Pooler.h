@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "characters/destination/Map.h"
 
 namespace qv {
 class GameObject;
@@ -14,6 +15,9 @@ namespace quorvix {
 class Pooler : public qv::Component {
  public:
   static Pooler* Instance();
+  static bool IsMap40Character(Map map) {
+    return map == Map::BlockParty || map == Map::MemoryMatching || map == Map::CrownSteal;
+  }
   std::vector<qv::Ref<qv::GameObject>> allDinoPool;
   qv::Ref<qv::GameObject> Player;
 };

@@ -11,7 +11,9 @@ class AudioManager : public qv::Component {
  public:
   static AudioManager* Instance();
   void PlaySoundFX(SoundFX soundFX) { played.push_back(soundFX); }
+  void PauseMusic() { ++musicPauses; }
   std::vector<SoundFX> played;
+  int musicPauses = 0;
 };
 
 }  // namespace quorvix
