@@ -1,12 +1,39 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CylinderCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsMover.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace qv {
+
+// The collider kinds live in headers only, so they register here with their shared base.
+QV_COMPONENT(BoxCollider, fields.Add("isTrigger", &Collider::isTrigger)
+                              .Add("center", &Collider::center)
+                              .Add("size", &BoxCollider::size));
+QV_COMPONENT(SphereCollider, fields.Add("isTrigger", &Collider::isTrigger)
+                                 .Add("center", &Collider::center)
+                                 .Add("radius", &SphereCollider::radius));
+QV_COMPONENT(CapsuleCollider, fields.Add("isTrigger", &Collider::isTrigger)
+                                  .Add("center", &Collider::center)
+                                  .Add("radius", &CapsuleCollider::radius)
+                                  .Add("height", &CapsuleCollider::height));
+QV_COMPONENT(CylinderCollider, fields.Add("isTrigger", &Collider::isTrigger)
+                                   .Add("center", &Collider::center)
+                                   .Add("radius", &CylinderCollider::radius)
+                                   .Add("height", &CylinderCollider::height));
+QV_COMPONENT(MeshCollider, fields.Add("isTrigger", &Collider::isTrigger)
+                               .Add("center", &Collider::center)
+                               .Add("vertices", &MeshCollider::vertices)
+                               .Add("triangles", &MeshCollider::triangles)
+                               .Add("convex", &MeshCollider::convex));
 
 Bounds Collider::bounds() const {
   if (!link_.id.IsValid()) return Bounds();

@@ -1,5 +1,6 @@
 #include "platform/physics/MotorDriver.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -7,6 +8,17 @@
 #include "platform/physics/PhysicsSystem.h"
 
 namespace qv {
+
+// The capsule size and the layer are left out: Awake takes them from the CapsuleCollider and the object.
+QV_STRUCT(MotorSettings, fields.Add("maxStableSlopeAngle", &MotorSettings::maxStableSlopeAngle)
+                             .Add("maxStepHeight", &MotorSettings::maxStepHeight)
+                             .Add("ledgeHandling", &MotorSettings::ledgeHandling)
+                             .Add("maxStableDistanceFromLedge", &MotorSettings::maxStableDistanceFromLedge)
+                             .Add("maxVelocityForLedgeSnap", &MotorSettings::maxVelocityForLedgeSnap)
+                             .Add("contactOffset", &MotorSettings::contactOffset)
+                             .Add("maxMovementIterations", &MotorSettings::maxMovementIterations)
+                             .Add("maxDecollisionIterations", &MotorSettings::maxDecollisionIterations));
+QV_COMPONENT(MotorDriver, fields.Add("settings", &MotorDriver::settings));
 
 void MotorDriver::Awake() {
   capsule_ = GetComponent<CapsuleCollider>();

@@ -1,10 +1,14 @@
 #include "platform/physics/PhysicsMover.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace qv {
+
+// The controller is code (a rotating or sliding platform) and finds its mover in Awake.
+QV_COMPONENT(PhysicsMover);
 
 void PhysicsMover::SetController(MoverController* controller) {
   controller_ = controller;

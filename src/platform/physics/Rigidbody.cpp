@@ -1,10 +1,17 @@
 #include "platform/physics/Rigidbody.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace qv {
+
+QV_COMPONENT(Rigidbody, fields.Add("mass", &Rigidbody::mass)
+                            .Add("drag", &Rigidbody::drag)
+                            .Add("angularDrag", &Rigidbody::angularDrag)
+                            .Add("useGravity", &Rigidbody::useGravity)
+                            .Add("isKinematic", &Rigidbody::isKinematic));
 
 BodyId Rigidbody::Body() const {
   Collider* collider = GetComponent<Collider>();
