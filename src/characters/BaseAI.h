@@ -1,0 +1,30 @@
+#pragma once
+// Base of the per-map bot brains: each frame a brain writes AICharacterInputs into its controller
+// through IEnemyBehavior. The base shows a random emote above the head now and then.
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Transform.h"
+
+namespace quorvix {
+
+class EmojiManager;
+
+class BaseAI : public qv::Component {
+ public:
+  static constexpr float kMinEmojiWait = 0.5f;  // seconds
+  static constexpr float kMaxEmojiWait = 30;
+
+  qv::Ref<qv::Transform> trfEmojiHolder;
+  qv::Ref<EmojiManager> emojiManager;
+
+ protected:
+  // Brains call these from their own scene-start and enable steps.
+  void Start() override;
+  void OnEnable() override;
+
+ private:
+  qv::Routine ShowEmojiLoop();
+};
+
+}  // namespace quorvix

@@ -1,0 +1,120 @@
+#pragma once
+// The bot's character controller: owns the capsule through its MotorDriver, turns and moves it each
+// physics step from the brain's inputs, jumps, bounces off obstacles, respawns at checkpoints after
+// a fall, reports the finish line of a race and follows the destinations of the registry. Map
+// controllers derive from it and supply ReadyToJump.
+#include <limits>
+#include <vector>
+
+#include "characters/AICharacterInputs.h"
+#include "characters/CharacterState.h"
+#include "characters/IEnemyBehavior.h"
+#include "characters/MotorCallbacks.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Bounds.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/MotorDriver.h"
+
+namespace quorvix {
+
+class Properties;
+
+class BaseAIController : public qv::Component, public MotorCallbacks, public IEnemyBehavior {
+ public:
+  qv::Ref<qv::MotorDriver> Motor;
+
+  float MaxStableMoveSpeed = 10;  // units per second
+  float StableMovementSharpness = 15;
+  float OrientationSharpness = 10;
+  float MaxAirMoveSpeed = 100;
+  float AirAccelerationSpeed = 15;
+  float Drag = 0.1f;
+  bool AllowJumpingWhenSliding = false;
+  float JumpUpSpeed = 10;
+  float JumpScalableForwardSpeed = 10;
+  float JumpPreGroundingGraceTime = 0;   // seconds
+  float JumpPostGroundingGraceTime = 0;  // seconds
+  std::vector<qv::Ref<qv::Collider>> IgnoredColliders;
+  bool OrientTowardsGravity = false;
+  qv::Vec3 Gravity{0, -30, 0};
+  qv::Ref<qv::Transform> MeshRoot;
+  qv::Ref<qv::Transform> CameraFollowPoint;
+  float simulatedCharacterMass = 0.015f;
+  qv::Ref<qv::Animator> thisAnimator;  // chosen at scene start by the character's model type
+  CharacterState CurrentCharacterState = CharacterState::Default;
+
+  qv::Vec3 _moveInputVector{0};
+  qv::Vec3 _lookInputVector{0};
+  bool _jumpRequested = false;
+  bool _jumpConsumed = false;  // used, and not grounded since
+  bool _jumpedThisFrame = false;
+  float _timeSinceJumpRequested = std::numeric_limits<float>::infinity();
+  float _timeSinceLastAbleToJump = 0;
+  qv::Vec3 _internalVelocityAdd{0};  // added at the next velocity update
+
+  qv::Vec3 originPos{0};
+  qv::Bounds checkPoint;  // world box of the last checkpoint stood on; a zero box before any
+  qv::Vec3 currentDestination{0};
+  bool isOnCheckPoint = false;
+  int currentIndex = 0;  // into the registry's destinations
+  qv::Ref<qv::Transform> checkPointPos;
+  bool recentlyRespawn = false;  // zero the velocity at the next velocity update
+  bool finish = false;
+  int index = 0;  // roster index
+  int rank = 0;
+  float yRespawnCheck = -15;
+  bool isBouncing = false;
+  Properties* properties = nullptr;  // owned by the roster
+  qv::Vec3 finishPoint{0};
+
+  // Brain to controller.
+  void SetInputs(AICharacterInputs& inputs) final;
+  void AddVelocity(qv::Vec3 velocity);
+  void GetNewDestination() override;
+  qv::Vec3 GetCurrentDestination() override { return currentDestination; }
+  qv::Vec3 GetCurrentDirection() override { return currentDestination; }
+  qv::Vec3 GetCurrentPosition() override { return transform().position(); }
+  bool atFinishLine() final { return finish; }
+  bool ReadyToJump() override = 0;
+  qv::MotorDriver* GetMotor() final { return Motor.Get(); }
+  // Throws std::logic_error: only map controllers that turn on the spot supply it.
+  bool FinishRotate() override;
+  void SetDestination(qv::Vec3 destination) final { currentDestination = destination; }
+  bool IsOnCheckPoint() const { return isOnCheckPoint; }
+
+  // Spawning.
+  void SetStartPosition(qv::Vec3 position) override;
+  void SetStartRotation(qv::Quat rotation) override;
+  void EnsureSetter() final;
+  void SetIndex(int rosterIndex) final { index = rosterIndex; }
+  int GetIndex() final { return index; }
+
+  // Motor callbacks, in the motor's order.
+  void BeforeCharacterUpdate(float deltaTime) override;
+  void UpdateRotation(qv::Quat& rotation, float deltaTime) final;
+  void UpdateVelocity(qv::Vec3& velocity, float deltaTime) final;
+  void PostGroundingUpdate(float deltaTime) final;
+  void AfterCharacterUpdate(float deltaTime) final;
+  bool IsColliderValidForCollisions(qv::Collider& collider) final;
+  void OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
+                   const qv::HitStabilityReport& report) override;
+  void OnMovementHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point, qv::HitStabilityReport& report) override;
+  void ProcessHitStabilityReport(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
+                                 qv::Vec3 atCharacterPosition, qv::Quat atCharacterRotation,
+                                 qv::HitStabilityReport& report) final;
+  void OnDiscreteCollisionDetected(qv::Collider& collider) final;
+
+ protected:
+  // Map controllers call the base's first.
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+  virtual void OnLeaveStableGround();
+  virtual void RespawnCheck();
+
+};
+
+}  // namespace quorvix

@@ -1,0 +1,204 @@
+#include "characters/CharacterController.h"
+
+#include <algorithm>
+
+#include "characters/CharacterAnimation.h"
+#include "characters/CharacterMotion.h"
+#include "characters/ExamplePlayer.h"
+#include "characters/destination/DestinationManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerDataManager.h"
+#include "core/RankManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "profile/SkinManager.h"
+#include "profile/ToolUtils.h"
+#include "ui/AudioManager.h"
+
+namespace quorvix {
+
+namespace {
+
+constexpr float kBounceSeconds = 0.3f;
+constexpr float kUngroundSeconds = 0.1f;
+constexpr float kBounceHorizontalSpeed = 10;
+constexpr float kBounceUpSpeed = 2;
+constexpr float kSpinnerPushScale = 10;
+constexpr float kSpinnerPushUpFromAbove = 60;
+
+float FallThreshHoldFor(const DestinationManager& registry) {
+  if (registry.IsRaceMap()) return -60;
+  if (registry.currentMap == Map::BlockParty) return -30;
+  if (registry.currentMap == Map::MemoryMatching) return -55;
+  return -116;
+}
+
+bool IsSpinner(const qv::Collider& collider) {
+  return collider.CompareTag("Spinner") || collider.CompareTag("SmallSpinner");
+}
+
+}  // namespace
+
+void CharacterController::Start() {
+  player = gameObject().GetComponentInParent<ExamplePlayer>();
+  isOnCheckPoint = false;
+  std::shared_ptr<Skin> skin;
+  if (SkinManager* skins = SkinManager::Instance()) skin = skins->GetNewPlayerSkin();
+  thisAnimator = CharacterAnimation::ForModel(gameObject(), skin ? skin->characterModelType : CharacterModelType::Dino);
+  CurrentCharacterState = CharacterState::Default;
+  EnsureSetter();
+  DestinationManager& registry = *DestinationManager::Instance();
+  lastPoint = registry.GetFinishPos();
+  FallThreshHold = FallThreshHoldFor(registry);
+  if (!skin) return;
+  if (registry.currentMap == Map::Soccer && player) skin->SetTeam(player->teamId);
+  SkinManager::ApplyCharacterSkin(transform(), *skin);
+}
+
+void CharacterController::SetInputs(const PlayerCharacterInputs& inputs) {
+  qv::Vec3 move = qv::ClampMagnitude({inputs.MoveAxisRight, 0, inputs.MoveAxisForward}, 1);
+  const qv::Vec3 up = Motor->CharacterUp();
+  qv::Vec3 cameraPlanarDirection = qv::Normalized(qv::ProjectOnPlane(inputs.CameraRotation * qv::axis::forward, up));
+  if (cameraPlanarDirection == qv::Vec3(0)) {
+    cameraPlanarDirection = qv::Normalized(qv::ProjectOnPlane(inputs.CameraRotation * qv::axis::up, up));
+  }
+  qv::Quat cameraPlanarRotation = qv::LookRotation(cameraPlanarDirection, up);
+  if (CurrentCharacterState != CharacterState::Default) return;
+  _moveInputVector = cameraPlanarRotation * move;
+  if (OrientationMethod == quorvix::OrientationMethod::TowardsMovement) _lookInputVector = qv::Normalized(_moveInputVector);
+  if (inputs.JumpDown) CharacterMotion::RequestJump(*this);
+}
+
+void CharacterController::AddVelocity(qv::Vec3 velocity) {
+  if (CurrentCharacterState == CharacterState::Default) _internalVelocityAdd += velocity;
+}
+
+void CharacterController::OnDead() {
+  RankManager::Instance()->FinishRank(index);
+  dead = true;
+}
+
+void CharacterController::SetStartPosition(qv::Vec3 position) {
+  originPos = position;
+  Motor->SetPosition(position, true);
+}
+
+void CharacterController::SetStartRotation(qv::Quat rotation) { Motor->SetRotation(rotation, true); }
+
+void CharacterController::EnsureSetter() { Motor->SetController(this); }
+
+void CharacterController::SetIndex(int rosterIndex) {
+  index = rosterIndex;
+  PlayerDataManager* roster = PlayerDataManager::Instance();
+  if (roster && rosterIndex >= 0 && rosterIndex < static_cast<int>(roster->DinoList.size())) {
+    roster->DinoList[rosterIndex].SetPlayer();
+  }
+}
+
+void CharacterController::BeforeCharacterUpdate(float) {
+  RespawnCheck();
+  const double now = qv::Time::GameTime();
+  if (contact && now > nextContactTime) contact = false;
+  if (fallDown && now > nextFallTime) fallDown = false;
+}
+
+bool CharacterController::IsFalling() const {
+  return thisAnimator && thisAnimator->GetBool(CharacterAnimation::Startfall());
+}
+
+void CharacterController::UpdateRotation(qv::Quat& rotation, float deltaTime) {
+  if (CurrentCharacterState != CharacterState::Default || IsFalling()) return;
+  CharacterMotion::TurnTowardsLook(*this, rotation, deltaTime);
+}
+
+void CharacterController::UpdateVelocity(qv::Vec3& velocity, float deltaTime) {
+  if (CurrentCharacterState != CharacterState::Default) return;
+  CharacterMotion::UpdateVelocity(*this, velocity, deltaTime);
+  if (IsFalling()) {
+    velocity.x = 0;
+    velocity.z = 0;
+  }
+}
+
+void CharacterController::PostGroundingUpdate(float) {
+  if (Motor->LastGroundingStatus().isStableOnGround && !Motor->GroundingStatus().isStableOnGround) {
+    isOnCheckPoint = false;
+  }
+}
+
+void CharacterController::AfterCharacterUpdate(float deltaTime) {
+  if (CurrentCharacterState != CharacterState::Default) return;
+  CharacterMotion::AfterCharacterUpdate(*this, deltaTime);
+}
+
+bool CharacterController::IsColliderValidForCollisions(qv::Collider& collider) {
+  if (!fallDown && IsSpinner(collider)) {
+    qv::Vec3 toSpinner = qv::Normalized(collider.transform().position() - Motor->TransientPosition());
+    bool inFront = glm::dot(Motor->CharacterForward(), toSpinner) > 0;
+    if (thisAnimator) thisAnimator->SetTrigger(inFront ? CharacterAnimation::StruckBack() : CharacterAnimation::Struck());
+    fallDown = true;
+    nextFallTime = static_cast<float>(qv::Time::GameTime()) + kContactSeconds;
+  }
+  return std::none_of(IgnoredColliders.begin(), IgnoredColliders.end(),
+                      [&collider](const qv::Ref<qv::Collider>& ignored) { return ignored == &collider; });
+}
+
+void CharacterController::OnGroundHit(qv::Collider& collider, qv::Vec3, qv::Vec3, const qv::HitStabilityReport&) {
+  if (GameManager::Instance()->RoundStarting()) return;
+  if (collider.CompareTag("CheckPoint") && !isOnCheckPoint) {
+    isOnCheckPoint = true;
+    checkPoint = collider.bounds();
+  }
+}
+
+void CharacterController::OnMovementHit(qv::Collider&, qv::Vec3, qv::Vec3, qv::HitStabilityReport&) {}
+
+void CharacterController::ProcessHitStabilityReport(qv::Collider&, qv::Vec3, qv::Vec3, qv::Vec3, qv::Quat,
+                                                    qv::HitStabilityReport&) {}
+
+void CharacterController::OnDiscreteCollisionDetected(qv::Collider& collider) {
+  const qv::Vec3 position = Motor->TransientPosition();
+  if (IsSpinner(collider) && !contact) {
+    qv::Vec3 away = position - collider.transform().position();
+    float up = away.y > 0 ? kSpinnerPushUpFromAbove : kSpinnerPushScale * away.y;
+    AddVelocity({kSpinnerPushScale * away.x, up, kSpinnerPushScale * away.z});
+    contact = true;
+    nextContactTime = static_cast<float>(qv::Time::GameTime()) + kContactSeconds;
+  } else if (collider.CompareTag("ObstacleBouncing")) {
+    isBouncing = true;
+    ToolUtils::DelayFunction(*this, [this] { isBouncing = false; }, kBounceSeconds);
+    Motor->ForceUnground(kUngroundSeconds);
+    qv::Vec3 away = position - collider.ClosestPoint(position);
+    away.y = 0;
+    away = qv::Normalized(away);
+    AddVelocity({kBounceHorizontalSpeed * away.x, kBounceUpSpeed, kBounceHorizontalSpeed * away.z});
+  }
+}
+
+void CharacterController::RespawnCheck() {
+  if (dead || Motor->InitialSimulationPosition().y >= FallThreshHold) return;
+  DestinationManager& registry = *DestinationManager::Instance();
+  if (!registry.IsRaceMap()) {
+    if (registry.currentMap == Map::Hexagon) {
+      if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundFX(SoundFX::WaterSplash);
+      if (WaterSplash) {
+        WaterSplash->transform().SetParent(nullptr);
+        WaterSplash->Play();
+      }
+    }
+    OnDead();
+    return;
+  }
+  qv::Vec3 target = originPos;
+  if (checkPoint.center != qv::Vec3(0)) {
+    qv::Vec3 min = checkPoint.Min();
+    qv::Vec3 max = checkPoint.Max();
+    target = {qv::Random::Range(min.x, max.x), checkPoint.center.y + Motor->CapsuleYOffset(),
+              qv::Random::Range(min.z, max.z)};
+  }
+  Motor->SetPosition(target, false);
+  recentlyRespawn = true;
+}
+
+}  // namespace quorvix

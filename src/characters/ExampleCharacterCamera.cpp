@@ -1,0 +1,99 @@
+#include "characters/ExampleCharacterCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "characters/destination/DestinationManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/physics/PhysicsSystem.h"
+
+namespace quorvix {
+
+namespace {
+
+constexpr int kMaxObstructionCasts = 8;
+constexpr float kCastRestartGap = 0.05f;  // metres past an ignored hit where the next cast starts
+
+float SharpnessFactor(float sharpness, float deltaTime) { return 1 - std::exp(-sharpness * deltaTime); }
+
+}  // namespace
+
+void ExampleCharacterCamera::Awake() {
+  targetDistance = currentDistance = DefaultDistance;
+  targetVerticalAngle = DefaultVerticalAngle;
+}
+
+void ExampleCharacterCamera::Start() {
+  DestinationManager& registry = *DestinationManager::Instance();
+  if (!registry.IsRaceMap()) return;
+  qv::Vec3 finish = registry.GetFinishPos();
+  float x = registry.currentMap == Map::StatuesGame ? 0 : finish.x;
+  finishSpot = {x, finish.y + kFinishSpotHeight, finish.z + kFinishSpotBehind};
+  hasFinishSpot = true;
+}
+
+void ExampleCharacterCamera::SetFollowTransform(qv::Transform& target) {
+  followTransform = &target;
+  planarDirection = qv::Normalized(qv::ProjectOnPlane(target.forward(), target.up()));
+  if (planarDirection == qv::Vec3(0)) planarDirection = qv::axis::forward;
+  currentFollowPosition = target.position();
+}
+
+void ExampleCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, qv::Vec3 rotationInput) {
+  if (!followTransform || isPlayerFinish) return;
+  const qv::Vec3 up = followTransform->up();
+  float yawInput = InvertX ? -rotationInput.x : rotationInput.x;
+  float pitchInput = InvertY ? -rotationInput.y : rotationInput.y;
+
+  planarDirection = qv::Normalized(qv::AngleAxis(yawInput * RotationSpeed, up) * planarDirection);
+  targetVerticalAngle = qv::Clamp(targetVerticalAngle - pitchInput * RotationSpeed, MinVerticalAngle, MaxVerticalAngle);
+  qv::Quat targetRotation = qv::LookRotation(planarDirection, up) * qv::Euler(targetVerticalAngle, 0, 0);
+  qv::Quat rotation = qv::Slerp(transform().rotation(), targetRotation, SharpnessFactor(RotationSharpness, deltaTime));
+
+  if (followTransform->position().y >= LowestY) {
+    currentFollowPosition = qv::Lerp(currentFollowPosition, followTransform->position(),
+                                     SharpnessFactor(FollowingSharpness, deltaTime));
+  }
+
+  targetDistance = qv::Clamp(targetDistance + zoomInput * DistanceMovementSpeed, MinDistance, MaxDistance);
+  const qv::Vec3 back = -(rotation * qv::axis::forward);
+  float free = ObstructedDistance(currentFollowPosition, back, targetDistance);
+  obstructed = free < targetDistance;
+  if (obstructed) {
+    currentDistance = qv::Lerp(currentDistance, free, SharpnessFactor(ObstructionSharpness, deltaTime));
+  } else {
+    currentDistance = qv::Lerp(currentDistance, targetDistance, SharpnessFactor(DistanceMovementSharpness, deltaTime));
+  }
+  transform().SetPositionAndRotation(currentFollowPosition + back * currentDistance, rotation);
+}
+
+void ExampleCharacterCamera::LateUpdate() {
+  if (!isPlayerFinish || !hasFinishSpot) return;
+  const float deltaTime = qv::Time::DeltaTime();
+  qv::Vec3 position = qv::Lerp(transform().position(), finishSpot, qv::Clamp01(kFinishMoveRate * deltaTime));
+  qv::Quat rotation =
+      qv::Slerp(transform().rotation(), qv::Euler(kFinishPitch, kFinishYaw, 0), kFinishTurnRate * deltaTime);
+  transform().SetPositionAndRotation(position, rotation);
+}
+
+float ExampleCharacterCamera::ObstructedDistance(qv::Vec3 from, qv::Vec3 direction, float distance) const {
+  qv::PhysicsSystem& physics = qv::PhysicsSystem::Of(world());
+  float travelled = 0;
+  for (int cast = 0; cast < kMaxObstructionCasts && travelled < distance; ++cast) {
+    auto hit = physics.physics().SphereCast(from + direction * travelled, ObstructionCheckRadius, direction,
+                                            distance - travelled, ObstructionLayers);
+    if (!hit) return distance;
+    if (!IsIgnored(physics.ColliderOf(hit->body))) return travelled + hit->distance;
+    // The character's own colliders: look on from just past them.
+    travelled += hit->distance + kCastRestartGap;
+  }
+  return std::min(travelled, distance);
+}
+
+bool ExampleCharacterCamera::IsIgnored(const qv::Collider* collider) const {
+  return std::any_of(IgnoredColliders.begin(), IgnoredColliders.end(),
+                     [collider](const qv::Ref<qv::Collider>& ignored) { return ignored.Get() == collider; });
+}
+
+}  // namespace quorvix

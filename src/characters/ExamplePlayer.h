@@ -1,0 +1,71 @@
+#pragma once
+// The player's input component, on the character's root: each frame it reads the on-screen joystick
+// and the jump button (or the autopilot holding them), hands the record to the CharacterController,
+// plays the jump sound and the running trail, reports the race finish, and turns the orbit camera
+// with swipes.
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Math.h"
+#include "platform/render/scene/ParticlePlayer.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/JumpButton.h"
+#include "platform/ui/UiEvent.h"
+
+namespace quorvix {
+
+class CharacterController;
+class ExampleCharacterCamera;
+class PlayerAutopilot;
+
+class ExamplePlayer : public qv::Component {
+ public:
+  static constexpr float kJumpCooldown = 0.8f;  // seconds between two jump-button jumps
+  static constexpr float kTrailInterval = 0.1f;
+  static constexpr float kTrailAxisThreshold = 0.3f;
+  static constexpr float kHideAfterFinishSeconds = 2;
+  static constexpr float kFarPastFinish = 2;  // this far past the line at the report, hide at once
+
+  qv::Ref<CharacterController> Character;
+  qv::Ref<ExampleCharacterCamera> CharacterCamera;
+  bool startJump = false;  // a jump waiting to be sent
+  bool setScore = false;   // the finish was reported
+  qv::Ref<qv::Joystick> eTCJoystick;
+  qv::Ref<qv::JumpButton> Jump;
+  float deltaSwipeX = 0;
+  float deltaSwipeY = 0;
+  qv::Vec3 touchPrevPos{0};
+  float smoothRotateFactor = 0.1f;
+  int fingerRotateCamId = -1;  // -1: no finger steers the camera
+  int halfWidth = 0;           // pixels
+  qv::Ref<qv::ParticlePlayer> trailParticle;
+  qv::Ref<qv::Transform> trfEmojiHolder;
+  float lastEmitTrailTime = 0;
+  int teamId = 0;
+  qv::UiEvent<> onPlayerFinishRace;
+  float lastJumpTime = 0;
+
+  // The jump button's action: on stable ground, at most once per kJumpCooldown.
+  void JumpFunc();
+  void SetTeamId(int id) { teamId = id; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  qv::Vec2 JoystickAxes();
+  void EmitTrail();
+
+ private:
+  void ReportFinish();
+  void ReadCameraSwipe();
+
+  qv::Ref<PlayerAutopilot> autopilot;
+  int jumpListener = 0;
+};
+
+}  // namespace quorvix

@@ -1,0 +1,51 @@
+#include "characters/PlayerAutopilot.h"
+
+#include "characters/CharacterController.h"
+#include "characters/ExampleCharacterCamera.h"
+#include "characters/ExamplePlayer.h"
+#include "characters/destination/DestinationManager.h"
+#include "platform/engine/World.h"
+#include "platform/physics/PhysicsSystem.h"
+
+namespace quorvix {
+
+qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
+  CharacterController* character = player.Character.Get();
+  if (!character || !character->Motor) return qv::Vec2(0);
+  const qv::Vec3 up = character->Motor->CharacterUp();
+  const qv::Vec3 position = character->Motor->TransientPosition();
+  qv::Vec3 direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(position) - position, up));
+
+  if (character->Motor->GroundingStatus().isStableOnGround && GroundFallsAwayAhead(position, direction)) {
+    player.JumpFunc();
+  }
+
+  // The joystick is read relative to the camera's planar facing, as CharacterController::SetInputs does.
+  qv::Quat cameraRotation = player.CharacterCamera ? player.CharacterCamera->transform().rotation() : qv::kIdentity;
+  qv::Vec3 cameraForward = qv::Normalized(qv::ProjectOnPlane(cameraRotation * qv::axis::forward, up));
+  if (cameraForward == qv::Vec3(0)) cameraForward = qv::Normalized(qv::ProjectOnPlane(cameraRotation * qv::axis::up, up));
+  qv::Vec3 local = qv::Inverse(qv::LookRotation(cameraForward, up)) * direction;
+  return {local.x, local.z};
+}
+
+qv::Vec3 PlayerAutopilot::NextTarget(qv::Vec3 position) {
+  const DestinationManager& registry = *DestinationManager::Instance();
+  const int last = static_cast<int>(registry.Destinations.size()) - 1;
+  while (destinationIndex <= last) {
+    qv::Vec3 target = registry.getPosWithIndex(destinationIndex);
+    qv::Vec3 offset = target - position;
+    offset.y = 0;
+    // Passed or reached: on to the next one.
+    if (target.z >= position.z && qv::Magnitude(offset) > kReachedDistance) return target;
+    ++destinationIndex;
+  }
+  return position + qv::axis::forward * kStraightAheadDistance;
+}
+
+bool PlayerAutopilot::GroundFallsAwayAhead(qv::Vec3 position, qv::Vec3 direction) {
+  if (direction == qv::Vec3(0)) return false;
+  qv::Vec3 probe = position + direction * kGapProbeAhead + qv::axis::up * 0.5f;
+  return !qv::PhysicsSystem::Of(world()).physics().Raycast(probe, -qv::axis::up, kGapProbeDepth + 0.5f);
+}
+
+}  // namespace quorvix
