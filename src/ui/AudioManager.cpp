@@ -1,0 +1,99 @@
+#include "ui/AudioManager.h"
+
+#include "core/ScenesManager.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundCatalogue.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Random.h"
+
+namespace quorvix {
+
+QV_COMPONENT(AudioManager);
+
+namespace {
+
+// Synthesising takes a moment: once per process, on first need.
+const qv::SoundCatalogue& Catalogue() {
+  static const qv::SoundCatalogue catalogue = qv::SoundCatalogue::Build();
+  return catalogue;
+}
+
+}  // namespace
+
+void AudioManager::Initial() {
+  if (SoundClips.empty()) {
+    for (int index = 0; index < qv::kSoundEffectCount; ++index) {
+      SoundClips.push_back(Catalogue().Effect(static_cast<qv::SoundEffect>(index)));
+    }
+  }
+  if (MusicClips.empty()) {
+    for (int index = 0; index < qv::kMusicTrackCount; ++index) {
+      MusicClips.push_back(Catalogue().Music(static_cast<qv::MusicTrack>(index)));
+    }
+  }
+  world().scenes().AddSceneLoadedListener(*this, [this](const qv::Scene& scene) { OnSceneLoaded(scene.buildIndex); });
+}
+
+void AudioManager::OnSceneLoaded(int buildIndex) {
+  qv::AudioDevice* device = qv::AudioDevice::Current();
+  switch (ScenesManager::GetSceneType()) {
+    case SceneType::Menu:
+      PlayMusic(0);
+      break;
+    case SceneType::Loading:
+      if (!device || !device->IsMusicPlaying()) PlayMusic(0);
+      break;
+    case SceneType::Ingame:
+      // The round controller starts it at "GO!".
+      PauseMusic();
+      if (buildIndex == kPlanetSceneIndex) {
+        currentMusic = 4;
+      } else if (buildIndex == kBlockPartySceneIndex) {
+        currentMusic = 5;
+      } else {
+        currentMusic = qv::Random::Range(1, 3);
+      }
+      break;
+    case SceneType::KnockOut:
+      PlayMusic(3);
+      break;
+    case SceneType::Ending:
+      PauseMusic();
+      break;
+  }
+}
+
+void AudioManager::PlaySoundFX(SoundFX soundFX) {
+  if (qv::AudioDevice* device = qv::AudioDevice::Current()) device->PlayEffect(SoundClips.at(static_cast<size_t>(soundFX)));
+}
+
+bool AudioManager::IsPlayingFX() const {
+  const qv::AudioDevice* device = qv::AudioDevice::Current();
+  return device && device->IsPlayingEffect();
+}
+
+void AudioManager::PauseMusic() {
+  if (qv::AudioDevice* device = qv::AudioDevice::Current()) device->PauseMusic();
+}
+
+void AudioManager::PlayMusic() { PlayMusic(currentMusic); }
+
+void AudioManager::PlayMusic(int index) {
+  currentMusic = index;
+  if (qv::AudioDevice* device = qv::AudioDevice::Current()) device->PlayMusic(MusicClips.at(static_cast<size_t>(index)));
+}
+
+bool AudioManager::CheckMute() const {
+  const qv::AudioDevice* device = qv::AudioDevice::Current();
+  return device && device->IsMusicMuted();
+}
+
+void AudioManager::SetMusicMuted(bool muted) {
+  if (qv::AudioDevice* device = qv::AudioDevice::Current()) device->SetMusicMuted(muted);
+}
+
+void AudioManager::SetSoundFXMuted(bool muted) {
+  if (qv::AudioDevice* device = qv::AudioDevice::Current()) device->SetEffectsMuted(muted);
+}
+
+}  // namespace quorvix

@@ -1,0 +1,51 @@
+#pragma once
+// The sound service: one-shot effects by SoundFX over the platform device's effect channel, and
+// the music of each scene kind over its music channel. One instance for the process; it picks the
+// music on every scene load.
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Singleton.h"
+#include "ui/SoundFX.h"
+
+namespace quorvix {
+
+class AudioManager : public qv::Singleton<AudioManager> {
+ public:
+  // Build indices of the two round scenes with music of their own.
+  static constexpr int kPlanetSceneIndex = 17;
+  static constexpr int kBlockPartySceneIndex = 18;
+
+  // Plays the clip once, over whatever effects are still sounding.
+  void PlaySoundFX(SoundFX soundFX);
+  bool IsPlayingFX() const;
+  void PauseMusic();
+  // Starts the chosen clip from its beginning.
+  void PlayMusic();
+  // Whether the music player is muted.
+  bool CheckMute() const;
+  void Mute() { PauseMusic(); }
+  void UnMute() { PlayMusic(); }
+  // The settings' switches for each player.
+  void SetMusicMuted(bool muted);
+  void SetSoundFXMuted(bool muted);
+
+  // The clip PlayMusic starts: an index into MusicClips.
+  int musicIndex() const { return currentMusic; }
+
+  // Indexed by SoundFX; filled from the synthesised catalogue when left empty.
+  std::vector<qv::AudioClip> SoundClips;
+  // 0 lobby and matchmaking, 1 and 2 rounds, 3 knock-out screen, 4 and 5 two particular rounds.
+  std::vector<qv::AudioClip> MusicClips;
+
+ protected:
+  void Initial() override;
+
+ private:
+  void OnSceneLoaded(int buildIndex);
+  void PlayMusic(int index);
+
+  int currentMusic = 0;
+};
+
+}  // namespace quorvix
