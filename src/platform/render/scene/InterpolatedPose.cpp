@@ -2,11 +2,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/scene/EnabledComponents.h"
 
 namespace qv {
+
+// The poses are recorded while running; a file only says which objects move in steps.
+QV_COMPONENT(InterpolatedPose);
 
 namespace {
 Mat4 PoseMatrix(Vec3 position, Quat rotation) { return glm::translate(Mat4{1}, position) * glm::mat4_cast(rotation); }

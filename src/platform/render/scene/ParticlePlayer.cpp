@@ -3,11 +3,38 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/scene/EnabledComponents.h"
 
 namespace qv {
+
+// The effect struct belongs to the renderer, which knows nothing of scene files; it registers here
+// with the component that holds it.
+QV_STRUCT(ParticleEffect, fields.Add("position", &ParticleEffect::position)
+                              .Add("direction", &ParticleEffect::direction)
+                              .Add("spreadDegrees", &ParticleEffect::spreadDegrees)
+                              .Add("count", &ParticleEffect::count)
+                              .Add("emitDuration", &ParticleEffect::emitDuration)
+                              .Add("lifetime", &ParticleEffect::lifetime)
+                              .Add("lifetimeVariation", &ParticleEffect::lifetimeVariation)
+                              .Add("speed", &ParticleEffect::speed)
+                              .Add("speedVariation", &ParticleEffect::speedVariation)
+                              .Add("drag", &ParticleEffect::drag)
+                              .Add("gravity", &ParticleEffect::gravity)
+                              .Add("colors", &ParticleEffect::colors)
+                              .Add("endTint", &ParticleEffect::endTint)
+                              .Add("startSize", &ParticleEffect::startSize)
+                              .Add("endSize", &ParticleEffect::endSize)
+                              .Add("seed", &ParticleEffect::seed)
+                              .Add("texture", &ParticleEffect::texture));
+using SimulationSpace = ParticlePlayer::SimulationSpace;
+QV_ENUM(SimulationSpace, {"Local", SimulationSpace::Local}, {"World", SimulationSpace::World});
+QV_COMPONENT(ParticlePlayer, fields.Add("effect", &ParticlePlayer::effect)
+                                 .Add("sharedEffect", &ParticlePlayer::sharedEffect)
+                                 .Add("loop", &ParticlePlayer::loop)
+                                 .Add("simulationSpace", &ParticlePlayer::simulationSpace));
 
 namespace {
 // Keeps an effect of zero length from starting a cycle every frame forever.
@@ -23,6 +50,10 @@ const ParticleEffect& DefaultEffect() {
 }  // namespace
 
 ParticlePlayer::ParticlePlayer() : effect(DefaultEffect()) {}
+
+void ParticlePlayer::Awake() {
+  if (sharedEffect) effect = *sharedEffect;
+}
 
 void ParticlePlayer::Play() {
   startTime_ = world().time().time;

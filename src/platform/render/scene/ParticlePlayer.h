@@ -4,6 +4,7 @@
 // age, so a player keeps no particles: looping starts a new cycle of the effect every emission
 // period (the emit duration, or the whole effect for bursts) and draws the cycles still alive.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -23,6 +24,8 @@ class ParticlePlayer : public Component {
   ParticleEffect effect;  // position and direction in the object's space
   bool loop = false;
   SimulationSpace simulationSpace = SimulationSpace::Local;
+  // An effect file by name (assets/effects): when set, the player copies it into effect on waking.
+  std::shared_ptr<const ParticleEffect> sharedEffect;
 
   // Starts the effect from age 0, dropping what an earlier play still shows.
   void Play();
@@ -37,6 +40,7 @@ class ParticlePlayer : public Component {
   void AppendDraws(const Mat4& objectToWorld, std::vector<ParticleDraw>& out);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

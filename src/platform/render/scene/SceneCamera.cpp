@@ -1,10 +1,15 @@
 #include "platform/render/scene/SceneCamera.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/scene/EnabledComponents.h"
 
 namespace qv {
+
+QV_COMPONENT(SceneCamera, fields.Add("fieldOfView", &SceneCamera::fieldOfView)
+                              .Add("nearClipPlane", &SceneCamera::nearClipPlane)
+                              .Add("farClipPlane", &SceneCamera::farClipPlane));
 
 SceneCamera* SceneCamera::Main() {
   const World* world = World::CurrentOrNull();
