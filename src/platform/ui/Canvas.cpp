@@ -1,10 +1,14 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace qv {
+
+QV_COMPONENT(
+    Canvas, fields.Add("referenceResolution", &Canvas::referenceResolution).Add("sortingOrder", &Canvas::sortingOrder));
 
 void Canvas::Awake() { RectTransform::Of(gameObject()); }
 

@@ -1,11 +1,21 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/UiSystem.h"
 
 namespace qv {
+
+QV_COMPONENT(InputField, fields.Add("interactable", &Selectable::interactable)
+                             .Add("targetGraphic", &Selectable::targetGraphic)
+                             .Add("normalColor", &Selectable::normalColor)
+                             .Add("pressedColor", &Selectable::pressedColor)
+                             .Add("disabledColor", &Selectable::disabledColor)
+                             .Add("textComponent", &InputField::textComponent)
+                             .Add("placeholder", &InputField::placeholder)
+                             .Add("characterLimit", &InputField::characterLimit));
 
 namespace {
 

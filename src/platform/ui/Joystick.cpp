@@ -1,11 +1,19 @@
 #include "platform/ui/Joystick.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 
 namespace qv {
+
+using JoystickMode = Joystick::Mode;
+QV_ENUM(JoystickMode, {"Fixed", JoystickMode::Fixed}, {"Floating", JoystickMode::Floating});
+QV_COMPONENT(Joystick, fields.Add("mode", &Joystick::mode)
+                           .Add("background", &Joystick::background)
+                           .Add("handle", &Joystick::handle)
+                           .Add("radius", &Joystick::radius));
 
 namespace {
 

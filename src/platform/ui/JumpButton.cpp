@@ -1,10 +1,17 @@
 #include "platform/ui/JumpButton.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 
 namespace qv {
+
+QV_COMPONENT(JumpButton, fields.Add("interactable", &Selectable::interactable)
+                             .Add("targetGraphic", &Selectable::targetGraphic)
+                             .Add("normalColor", &Selectable::normalColor)
+                             .Add("pressedColor", &Selectable::pressedColor)
+                             .Add("disabledColor", &Selectable::disabledColor));
 
 // A space typed into a name field is not a jump.
 bool JumpButton::KeyboardFree() const {

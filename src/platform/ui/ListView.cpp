@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/ui/RectMask.h"
 
 namespace qv {
+
+// The data source and the cells are code: a screen hands them over with SetDataSource.
+QV_COMPONENT(ListView, fields.Add("decelerationRate", &ListView::decelerationRate));
 
 namespace {
 

@@ -1,9 +1,19 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask.h"
 
 namespace qv {
+
+QV_COMPONENT(RectTransform, fields.Add("anchorMin", &RectTransform::anchorMin)
+                                .Add("anchorMax", &RectTransform::anchorMax)
+                                .Add("pivot", &RectTransform::pivot)
+                                .Add("anchoredPosition", &RectTransform::anchoredPosition)
+                                .Add("sizeDelta", &RectTransform::sizeDelta));
+// A mask is only a marker the interface system finds, so it registers with the rectangle it clips to.
+QV_COMPONENT(RectMask);
 
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* existing = object.GetComponent<RectTransform>()) return *existing;

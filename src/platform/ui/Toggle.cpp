@@ -1,8 +1,17 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/ToggleGroup.h"
 
 namespace qv {
+
+QV_COMPONENT(Toggle, fields.Add("interactable", &Selectable::interactable)
+                         .Add("targetGraphic", &Selectable::targetGraphic)
+                         .Add("normalColor", &Selectable::normalColor)
+                         .Add("pressedColor", &Selectable::pressedColor)
+                         .Add("disabledColor", &Selectable::disabledColor)
+                         .Add("graphic", &Toggle::graphic)
+                         .Add("group", &Toggle::group));
 
 void Toggle::OnPointerClick(const PointerEvent&) {
   if (!IsInteractable()) return;

@@ -1,9 +1,12 @@
 #include "platform/ui/ToggleGroup.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Toggle.h"
 
 namespace qv {
+
+QV_COMPONENT(ToggleGroup, fields.Add("allowSwitchOff", &ToggleGroup::allowSwitchOff));
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {
   std::vector<Toggle*> members;
