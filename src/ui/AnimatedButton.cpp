@@ -5,7 +5,6 @@
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/AudioManager.h"
-#include "ui/UITween.h"
 
 namespace quorvix {
 
@@ -55,8 +54,13 @@ void AnimatedButton::OnPointerClick(const qv::PointerEvent& event) {
 }
 
 void AnimatedButton::Pop() {
-  qv::TweenService::Get().Kill(transform());
-  UITween::Popup(transform(), maxSize, minSize, 1.f);
+  qv::TweenService& tweens = qv::TweenService::Get();
+  tweens.Kill(transform());
+  qv::Tween pop = tweens.Sequence();
+  pop.SetTarget(transform());
+  for (float size : {maxSize, minSize, 1.f}) {
+    pop.Append(tweens.Scale(transform(), size, duration).SetEase(qv::Ease::Linear));
+  }
 }
 
 }  // namespace quorvix
