@@ -4,7 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/ComponentRegistry.h"
+
 namespace qv {
+
+QV_STRUCT(Keyframe, fields.Add("time", &Keyframe::time)
+                        .Add("value", &Keyframe::value)
+                        .Add("inTangent", &Keyframe::inTangent)
+                        .Add("outTangent", &Keyframe::outTangent));
+// Files list the keys in time order, as AddKey keeps them.
+QV_STRUCT(AnimationCurve, fields.Add("keys", &AnimationCurve::keys));
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
   float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.f;

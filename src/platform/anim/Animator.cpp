@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 namespace qv {
+
+QV_COMPONENT(Animator, fields.Add("controller", &Animator::initialController)
+                           .Add("speed", &Animator::speed)
+                           .Add("unscaledTime", &Animator::unscaledTime));
 
 namespace {
 std::map<std::string, StateHook::Factory>& HookFactories() {
@@ -29,8 +34,15 @@ int Animator::StringToHash(const std::string& name) {
 }
 
 Animator::Animator(const Animator& other)
-    : Component(other), speed(other.speed), unscaledTime(other.unscaledTime) {
+    : Component(other),
+      initialController(other.initialController),
+      speed(other.speed),
+      unscaledTime(other.unscaledTime) {
   SetController(other.controller_);
+}
+
+void Animator::Awake() {
+  if (initialController && !controller_) SetController(initialController);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -56,6 +56,8 @@ class Animator : public Component {
   void Play(const std::string& stateName, float normalizedTime = 0);
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
 
+  // The controller a scene file names; Awake hands it to SetController unless code gave one first.
+  std::shared_ptr<const AnimatorController> initialController;
   float speed = 1;
   bool unscaledTime = false;  // plays on real time, for screens shown while the game is paused
 
@@ -63,6 +65,7 @@ class Animator : public Component {
   void Advance(float seconds);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
