@@ -5,16 +5,6 @@
 #include "platform/tween/TweenService.h"
 #include "profile/ToolUtils.h"
 
-namespace qv {
-
-QV_STRUCT(Keyframe, fields.Add("time", &Keyframe::time)
-                        .Add("value", &Keyframe::value)
-                        .Add("inTangent", &Keyframe::inTangent)
-                        .Add("outTangent", &Keyframe::outTangent));
-QV_STRUCT(AnimationCurve, fields.Add("keys", &AnimationCurve::keys));
-
-}  // namespace qv
-
 namespace quorvix {
 
 QV_COMPONENT(ObstacleRotateLoop, fields.Add("timeStartDelay", &ObstacleRotateLoop::timeStartDelay)
