@@ -77,22 +77,23 @@ TEST_F(SmallComponentsTest, FollowerTakesTheTargetsPosition) {
 }
 
 TEST_F(SmallComponentsTest, DestroyHookDestroysTheAnimatedObjectLeavingFadeToDestroy) {
-  // Naming the class links its file in, registration and all, as the game's whole-archive link does.
-  [[maybe_unused]] Destroy linked;
-  std::unique_ptr<qv::StateHook> hook = qv::StateHook::Create("Destroy");
-  ASSERT_NE(hook, nullptr);
   qv::GameObject& fading = Object("Fading");
   qv::Animator& animator = fading.AddComponent<qv::Animator>();
   qv::AnimatorStateInfo other;
   other.name = "Idle";
-  hook->OnStateExit(animator, other);
+  Destroy hook;
+  hook.OnStateExit(animator, other);
   EXPECT_FALSE(fading.IsDestroyRequested());
   qv::AnimatorStateInfo fade;
   fade.name = Destroy::kStateName;
-  hook->OnStateEnter(animator, fade);
+  hook.OnStateEnter(animator, fade);
   EXPECT_FALSE(fading.IsDestroyRequested());
-  hook->OnStateExit(animator, fade);
+  hook.OnStateExit(animator, fade);
   EXPECT_TRUE(fading.IsDestroyRequested());
+}
+
+TEST_F(SmallComponentsTest, DestroyHookIsRegisteredByName) {
+  EXPECT_NE(dynamic_cast<Destroy*>(qv::StateHook::Create("Destroy").get()), nullptr);
 }
 
 struct Registration {
