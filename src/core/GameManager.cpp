@@ -128,11 +128,13 @@ qv::Routine GameManager::IntroSequence() {
   }
   waitingForStart = false;
   ScenesManager* scenes = ScenesManager::Instance();
+  // Found, not created: a spawner made now would spawn again and restart this intro.
+  const Pooler* pooler = world().FindObjectOfType<Pooler>(true);
   qv::EventStream::Emit("round_started",
                         {{"round", scenes ? scenes->currentRound : 1},
                          {"map", static_cast<int>(DestinationManager::Instance()->currentMap)},
                          {"scene", ScenesManager::GetName()},
-                         {"characters", static_cast<int>(Pooler::Instance()->allDinoPool.size())}});
+                         {"characters", pooler ? static_cast<int>(pooler->allDinoPool.size()) : 0}});
   co_await qv::WaitSeconds{1};
   if (txtCountDown) PopDown(txtCountDown->transform());
   if (txtRounds) PopDown(txtRounds->transform());

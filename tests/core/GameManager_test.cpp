@@ -1,0 +1,103 @@
+#include "core/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include "MatchFlowFixture.h"
+#include "characters/destination/DestinationManager.h"
+#include "core/ScenesManager.h"
+#include "online/NetworkChecking.h"
+
+namespace quorvix {
+namespace {
+
+TEST(GameManagerClockTest, DisplayTable) {
+  struct Row {
+    float seconds;
+    const char* shown;
+  };
+  const Row rows[] = {{65.4f, "1:05"}, {9, "0:09"}, {90, "1:30"}, {0, "0:00"},
+                      {59.99f, "0:59"}, {600, "10:00"}, {-0.5f, "0:00"}};
+  for (const Row& row : rows) EXPECT_EQ(GameManager::FormatClock(row.seconds), row.shown) << row.seconds;
+}
+
+class GameManagerTest : public testing::MatchFlowFixture {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < PlayerDataManager::kRosterSize; ++i) {
+      roster->DinoList.emplace_back(nullptr, true, i, "Bot" + std::to_string(i));
+    }
+    world.CreateObject("ScenesManager").AddComponent<ScenesManager>();
+    NetworkChecking::internetStatus = true;
+  }
+  void TearDown() override { NetworkChecking::internetStatus = true; }
+
+  GameManager& Round(Map map) {
+    qv::GameObject& registry = world.CreateObject("DestinationGetter");
+    registry.SetActive(false);
+    registry.AddComponent<DestinationManager>().currentMap = map;
+    registry.SetActive(true);
+    qv::GameObject& object = world.CreateObject("GameManager");
+    auto& game = object.AddComponent<GameManager>();
+    game.txtRoundTimer = &world.CreateObject("Timer").AddComponent<qv::Text>();
+    game.txtCountDown = &world.CreateObject("CountDown").AddComponent<qv::Text>();
+    Frames(1);
+    return game;
+  }
+};
+
+TEST_F(GameManagerTest, RaceClockStartsAtOneThirtyAndOtherMapsAtZero) {
+  GameManager& race = Round(Map::Race2);
+  EXPECT_TRUE(race.raceMap);
+  EXPECT_EQ(race.txtRoundTimer->text, "1:30");
+  world.scenes().LoadScene(7);
+  Frames(1);
+  GameManager& arena = Round(Map::Hexagon);
+  EXPECT_FALSE(arena.raceMap);
+  EXPECT_EQ(arena.txtRoundTimer->text, "0:00");
+}
+
+TEST_F(GameManagerTest, RoundStartsAtGoAndHoldsCharactersBefore) {
+  GameManager& game = Round(Map::Hexagon);
+  game.StartGame();
+  EXPECT_TRUE(game.RoundStarting());
+  Seconds(2.5);
+  EXPECT_EQ(game.txtCountDown->text, "3");
+  EXPECT_EQ(game.txtCountDown->color, game.a[2]);
+  EXPECT_TRUE(game.RoundStarting());
+  Seconds(2.0);
+  EXPECT_EQ(game.txtCountDown->text, "1");
+  EXPECT_TRUE(game.RoundStarting());
+  EXPECT_EQ(game.txtRoundTimer->text, "0:00");
+  Seconds(0.6);
+  EXPECT_EQ(game.txtCountDown->text, "GO!");
+  EXPECT_FALSE(game.RoundStarting());
+  Seconds(65.4);
+  EXPECT_EQ(game.txtRoundTimer->text, "1:05");
+  NetworkChecking::internetStatus = false;
+  EXPECT_TRUE(game.RoundStarting());
+  Seconds(3);
+  EXPECT_TRUE(game.txtCountDown->gameObject().activeSelf() == false);
+  EXPECT_EQ(game.txtRoundTimer->text, "1:05");
+}
+
+TEST_F(GameManagerTest, RaceWithATenSecondConnectionLossLastsOneHundredSeconds) {
+  GameManager& game = Round(Map::Race1);
+  game.StartGame();
+  Seconds(5.05);
+  ASSERT_FALSE(game.waitingForStart);
+  const double go = world.time().time;
+  Seconds(40);
+  NetworkChecking::internetStatus = false;
+  Seconds(10);
+  EXPECT_NEAR(game.time, 50, 0.1);
+  NetworkChecking::internetStatus = true;
+  while (!game.TimeOver && world.time().time - go < 200) Frames(1);
+  EXPECT_NEAR(world.time().time - go, 100, 0.1);
+  EXPECT_EQ(game.txtRoundTimer->text, "0:00");
+  Seconds(2);
+  EXPECT_EQ(game.time, 0);
+  EXPECT_EQ(game.txtRoundTimer->text, "0:00");
+}
+
+}  // namespace
+}  // namespace quorvix
