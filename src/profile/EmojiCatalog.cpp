@@ -1,12 +1,11 @@
 #include "profile/EmojiCatalog.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -23,7 +22,9 @@ EmojiCatalog& ShippedCatalog() {
   return catalog;
 }
 
-qv::Vec3 ReadVec3(const json& value) { return {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>()}; }
+qv::Vec3 ReadVec3(const json& value) {
+  return {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>()};
+}
 
 qv::Color ReadColor(const json& value) {
   return {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>(),

@@ -11,7 +11,8 @@
 
 namespace quorvix {
 
-QV_STRUCT(Emoji, fields.Add("id", &Emoji::id).Add("sprite", &Emoji::sprite).Add("particleSystem", &Emoji::particleSystem));
+QV_STRUCT(Emoji,
+          fields.Add("id", &Emoji::id).Add("sprite", &Emoji::sprite).Add("particleSystem", &Emoji::particleSystem));
 QV_COMPONENT(EmojiManager, fields.Add("listEmojiTemplates", &EmojiManager::listEmojiTemplates));
 
 void EmojiManager::Awake() {

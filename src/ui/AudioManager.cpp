@@ -64,7 +64,8 @@ void AudioManager::OnSceneLoaded(int buildIndex) {
 }
 
 void AudioManager::PlaySoundFX(SoundFX soundFX) {
-  if (qv::AudioDevice* device = qv::AudioDevice::Current()) device->PlayEffect(SoundClips.at(static_cast<size_t>(soundFX)));
+  if (qv::AudioDevice* device = qv::AudioDevice::Current())
+    device->PlayEffect(SoundClips.at(static_cast<size_t>(soundFX)));
 }
 
 bool AudioManager::IsPlayingFX() const {
@@ -80,7 +81,8 @@ void AudioManager::PlayMusic() { PlayMusic(currentMusic); }
 
 void AudioManager::PlayMusic(int index) {
   currentMusic = index;
-  if (qv::AudioDevice* device = qv::AudioDevice::Current()) device->PlayMusic(MusicClips.at(static_cast<size_t>(index)));
+  if (qv::AudioDevice* device = qv::AudioDevice::Current())
+    device->PlayMusic(MusicClips.at(static_cast<size_t>(index)));
 }
 
 bool AudioManager::CheckMute() const {

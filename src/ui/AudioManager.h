@@ -30,9 +30,6 @@ class AudioManager : public qv::Singleton<AudioManager> {
   void SetMusicMuted(bool muted);
   void SetSoundFXMuted(bool muted);
 
-  // The clip PlayMusic starts: an index into MusicClips.
-  int musicIndex() const { return currentMusic; }
-
   // Indexed by SoundFX; filled from the synthesised catalogue when left empty.
   std::vector<qv::AudioClip> SoundClips;
   // 0 lobby and matchmaking, 1 and 2 rounds, 3 knock-out screen, 4 and 5 two particular rounds.
@@ -45,7 +42,7 @@ class AudioManager : public qv::Singleton<AudioManager> {
   void OnSceneLoaded(int buildIndex);
   void PlayMusic(int index);
 
-  int currentMusic = 0;
+  int currentMusic = 0;  // the clip PlayMusic starts, an index into MusicClips
 };
 
 }  // namespace quorvix

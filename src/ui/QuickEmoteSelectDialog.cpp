@@ -16,7 +16,8 @@ QV_COMPONENT(QuickEmoteSelectDialog, fields.Add("canvasGroup", &QuickEmoteSelect
 
 void QuickEmoteSelectDialog::Awake() {
   for (size_t slot = 0; slot < listButtonSlot.size(); ++slot) {
-    if (listButtonSlot[slot]) listButtonSlot[slot]->m_OnClick.AddListener([this, slot] { OnSlot(static_cast<int>(slot)); });
+    if (listButtonSlot[slot])
+      listButtonSlot[slot]->m_OnClick.AddListener([this, slot] { OnSlot(static_cast<int>(slot)); });
   }
 }
 

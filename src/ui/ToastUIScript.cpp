@@ -7,7 +7,8 @@
 
 namespace quorvix {
 
-QV_COMPONENT(ToastUIScript, fields.Add("goHolder", &ToastUIScript::goHolder).Add("txtContent", &ToastUIScript::txtContent));
+QV_COMPONENT(ToastUIScript,
+             fields.Add("goHolder", &ToastUIScript::goHolder).Add("txtContent", &ToastUIScript::txtContent));
 
 void ToastUIScript::ShowToast(const std::string& sToast) {
   if (ToastUIScript* toast = Instance()) toast->Show(sToast);

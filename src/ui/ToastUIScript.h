@@ -21,7 +21,7 @@ class ToastUIScript : public qv::Singleton<ToastUIScript> {
   // The same toast after timeDelay real seconds.
   static void ShowToast(const std::string& sToast, float timeDelay);
 
-  qv::Ref<qv::GameObject> goHolder;
+  qv::Ref<qv::GameObject> goHolder;  // a child: hiding it must not stop this object's timers
   qv::Ref<qv::Text> txtContent;
 
  private:

@@ -1,9 +1,9 @@
 #include "profile/EmojiCatalog.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <set>
-
-#include <gtest/gtest.h>
 
 #include "LogCapture.h"
 #include "platform/engine/GameObject.h"
@@ -12,7 +12,8 @@
 namespace quorvix::testing {
 namespace {
 
-const std::filesystem::path kShippedEmotes = std::filesystem::path(QV_SOURCE_DIR) / "assets" / "catalog" / "emotes.json";
+const std::filesystem::path kShippedEmotes =
+    std::filesystem::path(QV_SOURCE_DIR) / "assets" / "catalog" / "emotes.json";
 
 TEST(EmojiCatalog, ShippedCatalogueHoldsTheDefaultSlotsAndEightEmotes) {
   const auto catalog = EmojiCatalog::LoadFile(kShippedEmotes);
@@ -54,7 +55,8 @@ TEST(EmojiCatalog, BadCataloguesAreRefusedWithTheEntryNamed) {
     EXPECT_TRUE(log.Contains("EmojiCatalog")) << text;
   }
   LogCapture log;
-  EmojiCatalog::Parse(R"({"emotes": [{"id": "01", "sprite": "A", "effect": {}}, {"id": "x1", "sprite": "B", "effect": {}}]})");
+  EmojiCatalog::Parse(
+      R"({"emotes": [{"id": "01", "sprite": "A", "effect": {}}, {"id": "x1", "sprite": "B", "effect": {}}]})");
   EXPECT_TRUE(log.Contains("emote 1"));
 }
 

@@ -9,10 +9,10 @@
 namespace quorvix::testing {
 namespace {
 
-const std::vector<std::string> kBuild = {"Startup", "Menu", "LoadingScreen", "KnockOut", "GameFinish", "Race1",
-                                         "Race2", "MemoryMatching", "Hexagon", "Race3", "DoorDash", "TileFall",
-                                         "SeeSaw", "StatuesGame", "Soccer", "Race4", "JumpClub", "Planet",
-                                         "BlockParty", "CrownSteal"};
+const std::vector<std::string> kBuild = {"Startup",  "Menu",     "LoadingScreen",  "KnockOut",    "GameFinish",
+                                         "Race1",    "Race2",    "MemoryMatching", "Hexagon",     "Race3",
+                                         "DoorDash", "TileFall", "SeeSaw",         "StatuesGame", "Soccer",
+                                         "Race4",    "JumpClub", "Planet",         "BlockParty",  "CrownSteal"};
 
 class EmptyScenes : public qv::SceneSource {
  public:
@@ -72,34 +72,37 @@ TEST_P(MusicByScene, FollowsTheSceneKind) {
   EXPECT_EQ(Joined(audio->PlayedMusic(), startedBefore), row.history);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MusicByScene,
-    ::testing::Values(SceneMusic{"Menu", false, "music0", true, "music0"},
-                      SceneMusic{"Menu", true, "music0", true, "music0"},
-                      SceneMusic{"LoadingScreen", false, "music0", true, "music0"},
-                      SceneMusic{"LoadingScreen", true, "music1", true, ""},
-                      SceneMusic{"KnockOut", false, "music3", true, "music3"},
-                      SceneMusic{"GameFinish", true, "music1", false, ""},
-                      SceneMusic{"Startup", false, "", false, ""},
-                      SceneMusic{"Race1", true, "music1", false, ""}),
-    [](const auto& info) { return info.param.scene + (info.param.musicPlaysBefore ? "OverMusic" : "InSilence"); });
+INSTANTIATE_TEST_SUITE_P(Table, MusicByScene,
+                         ::testing::Values(SceneMusic{"Menu", false, "music0", true, "music0"},
+                                           SceneMusic{"Menu", true, "music0", true, "music0"},
+                                           SceneMusic{"LoadingScreen", false, "music0", true, "music0"},
+                                           SceneMusic{"LoadingScreen", true, "music1", true, ""},
+                                           SceneMusic{"KnockOut", false, "music3", true, "music3"},
+                                           SceneMusic{"GameFinish", true, "music1", false, ""},
+                                           SceneMusic{"Startup", false, "", false, ""},
+                                           SceneMusic{"Race1", true, "music1", false, ""}),
+                         [](const auto& info) {
+                           return info.param.scene + (info.param.musicPlaysBefore ? "OverMusic" : "InSilence");
+                         });
 
 TEST_F(AudioManagerTest, RoundSceneChoosesItsClipAndTheRoundStartsIt) {
   Load("Planet");  // build index 17
-  EXPECT_EQ(sound->musicIndex(), 4);
   EXPECT_FALSE(audio->IsMusicPlaying());
+  EXPECT_TRUE(audio->PlayedMusic().empty()) << "chosen, not started";
   sound->PlayMusic();
   EXPECT_EQ(audio->MusicClip(), "music4");
   Load("BlockParty");  // build index 18, in the round-3 list of this roster
-  EXPECT_EQ(sound->musicIndex(), 5);
   EXPECT_TRUE(audio->IsMusicPaused());
+  sound->PlayMusic();
+  EXPECT_EQ(audio->MusicClip(), "music5");
 }
 
 TEST_F(AudioManagerTest, OtherRoundsDrawBothRoundClips) {
   std::vector<int> drawn(6, 0);
   for (int round = 0; round < 40; ++round) {
     Load(round % 2 ? "Race1" : "SeeSaw");
-    ++drawn.at(sound->musicIndex());
+    sound->PlayMusic();
+    ++drawn.at(audio->MusicClip().back() - '0');
   }
   EXPECT_EQ(drawn[1] + drawn[2], 40);
   EXPECT_GT(drawn[1], 0);
@@ -111,7 +114,8 @@ TEST_F(AudioManagerTest, BlockPartyOutsideTheRoundListsIsNoRound) {
   Load("Menu");
   Load("BlockParty");
   EXPECT_TRUE(audio->IsMusicPaused());
-  EXPECT_EQ(sound->musicIndex(), 0);
+  sound->PlayMusic();
+  EXPECT_EQ(audio->MusicClip(), "music0") << "the lobby's clip stays chosen";
 }
 
 TEST_F(AudioManagerTest, EffectsOverlapAndUseTheirOwnClip) {

@@ -36,15 +36,18 @@ class EmojiUITest : public UiFixture {
     qv::World::ConstructionScope scope(world);
     qv::GameObject& root = world.CreateObject("EmojiUI", &canvas.transform());
     panel = &root.AddComponent<EmojiUI>();
-    panel->btnOpenPanel = &Element("Open", root.transform(), {100, 100}, {80, 80}).gameObject().AddComponent<qv::Button>();
+    panel->btnOpenPanel =
+        &Element("Open", root.transform(), {100, 100}, {80, 80}).gameObject().AddComponent<qv::Button>();
     qv::GameObject& slots = Element("Panel", root.transform(), {300, 100}, {400, 100}).gameObject();
     slots.SetActive(false);
     panel->goPanel = &slots;
-    panel->btnClosePanel = &Element("Close", slots.transform(), {0, 0}, {40, 40}).gameObject().AddComponent<qv::Button>();
+    panel->btnClosePanel =
+        &Element("Close", slots.transform(), {0, 0}, {40, 40}).gameObject().AddComponent<qv::Button>();
     for (int slot = 0; slot < 4; ++slot) {
       qv::RectTransform& button = Element("Slot", slots.transform(), {100.f * slot, 50}, {80, 80});
       panel->listEmojiButton.emplace_back(&button.gameObject().AddComponent<qv::Button>());
-      panel->listEmojiIconButton.emplace_back(Element("Icon", button.transform(), {0, 0}, {60, 60}).GetComponent<qv::Image>());
+      panel->listEmojiIconButton.emplace_back(
+          Element("Icon", button.transform(), {0, 0}, {60, 60}).GetComponent<qv::Image>());
     }
   }
 

@@ -16,7 +16,8 @@ class PopupTest : public UiFixture {
     qv::World::ConstructionScope scope(world);
     qv::GameObject& panel = world.CreateObject("Panel", &canvas.transform());
     panel.SetActive(false);
-    background = world.CreateObject("Background", &panel.transform()).AddComponent<qv::Image>().GetComponent<qv::Image>();
+    background =
+        world.CreateObject("Background", &panel.transform()).AddComponent<qv::Image>().GetComponent<qv::Image>();
     background->color = background->color.WithAlpha(0.6f);
     Popup& popup = panel.AddComponent<Popup>();
     popup.imgBg = background;

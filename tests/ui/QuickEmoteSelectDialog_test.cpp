@@ -25,7 +25,8 @@ class QuickEmoteSelectDialogTest : public UiFixture {
     for (int slot = 0; slot < 4; ++slot) {
       qv::RectTransform& button = Element("Slot", root.transform(), {100.f + 200.f * slot, 150}, {150, 150});
       dialog->listButtonSlot.emplace_back(&button.gameObject().AddComponent<AnimatedButton>());
-      dialog->listIconButtonSlot.emplace_back(Element("Icon", button.transform(), {75, 75}, {100, 100}).GetComponent<qv::Image>());
+      dialog->listIconButtonSlot.emplace_back(
+          Element("Icon", button.transform(), {75, 75}, {100, 100}).GetComponent<qv::Image>());
     }
   }
 

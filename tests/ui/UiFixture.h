@@ -1,11 +1,11 @@
 #pragma once
 // A world with an interface canvas, an in-memory preference store, a recording audio device, a
 // seeded random source, and helpers that step fixed frames and feed the pointer.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/engine/Random.h"
@@ -53,7 +53,9 @@ class UiFixture : public ::testing::Test {
     return manager;
   }
 
-  static qv::AudioClip Clip(const std::string& name) { return qv::AudioClip(name, 1, std::vector<int16_t>(4410, 1000)); }
+  static qv::AudioClip Clip(const std::string& name) {
+    return qv::AudioClip(name, 1, std::vector<int16_t>(4410, 1000));
+  }
 
   std::vector<std::string> PlayedEffects() const {
     std::vector<std::string> names;
