@@ -2,6 +2,7 @@
 // Base of the per-map bot brains: each frame a brain writes AICharacterInputs into its controller
 // through IEnemyBehavior. The base shows a random emote above the head now and then.
 #include "platform/engine/Component.h"
+#include "platform/engine/FieldSet.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
@@ -17,6 +18,12 @@ class BaseAI : public qv::Component {
 
   qv::Ref<qv::Transform> trfEmojiHolder;
   qv::Ref<EmojiManager> emojiManager;
+
+  // Brains register with this: QV_COMPONENT(RaceAI, BaseAI::AddFields(fields).Add(...)).
+  template <typename Owner>
+  static qv::FieldSet<Owner>& AddFields(qv::FieldSet<Owner>& fields) {
+    return fields.Add("trfEmojiHolder", &BaseAI::trfEmojiHolder);
+  }
 
  protected:
   // Brains call these from their own scene-start and enable steps.

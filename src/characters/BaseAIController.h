@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/AICharacterInputs.h"
+#include "characters/CharacterMotion.h"
 #include "characters/CharacterState.h"
 #include "characters/IEnemyBehavior.h"
 #include "characters/MotorCallbacks.h"
@@ -19,8 +20,6 @@
 #include "platform/physics/MotorDriver.h"
 
 namespace quorvix {
-
-class Properties;
 
 class BaseAIController : public qv::Component, public MotorCallbacks, public IEnemyBehavior {
  public:
@@ -67,8 +66,13 @@ class BaseAIController : public qv::Component, public MotorCallbacks, public IEn
   int rank = 0;
   float yRespawnCheck = -15;
   bool isBouncing = false;
-  Properties* properties = nullptr;  // owned by the roster
   qv::Vec3 finishPoint{0};
+
+  // Map controllers register with this: QV_COMPONENT(RaceAIController, BaseAIController::AddFields(fields)).
+  template <typename Owner>
+  static void AddFields(qv::FieldSet<Owner>& fields) {
+    CharacterMotion::AddTuningFields<BaseAIController>(fields);
+  }
 
   // Brain to controller.
   void SetInputs(AICharacterInputs& inputs) final;
@@ -90,7 +94,7 @@ class BaseAIController : public qv::Component, public MotorCallbacks, public IEn
   void SetStartRotation(qv::Quat rotation) override;
   void EnsureSetter() final;
   void SetIndex(int rosterIndex) final { index = rosterIndex; }
-  int GetIndex() final { return index; }
+  int GetIndex() const final { return index; }
 
   // Motor callbacks, in the motor's order.
   void BeforeCharacterUpdate(float deltaTime) override;
@@ -114,7 +118,6 @@ class BaseAIController : public qv::Component, public MotorCallbacks, public IEn
   void Update() override;
   virtual void OnLeaveStableGround();
   virtual void RespawnCheck();
-
 };
 
 }  // namespace quorvix

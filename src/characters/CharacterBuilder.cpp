@@ -1,12 +1,13 @@
 #include "characters/CharacterBuilder.h"
 
 #include "characters/CharacterController.h"
+#include "characters/CharacterModel.h"
 #include "characters/ExamplePlayer.h"
-#include "platform/anim/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MotorDriver.h"
+#include "platform/render/scene/BlobShadowCaster.h"
 #include "platform/render/scene/ParticlePlayer.h"
-#include "profile/CharacterModelBuilder.h"
+#include "platform/render/scene/WorldLabel.h"
 
 namespace quorvix {
 
@@ -19,15 +20,15 @@ qv::GameObject& CharacterBuilder::BuildBody(qv::World& world, qv::GameObject& ro
   capsule.height = kCapsuleHeight;
   capsule.center = qv::Vec3(0, kCapsuleHeight / 2, 0);
   body.AddComponent<qv::MotorDriver>();
-  qv::GameObject& holder = CharacterModelBuilder::BuildModelHolder(body.transform());
-  for (qv::Transform* model : holder.transform().children()) {
-    auto& animator = model->gameObject().AddComponent<qv::Animator>();
-    if (animatorController) animator.SetController(animatorController);
-  }
+  body.AddComponent<qv::BlobShadowCaster>();
+  world.CreateObject("Model", &body.transform()).AddComponent<CharacterModel>().animatorController = animatorController;
   world.CreateObject("CameraFollowPoint", &body.transform())
       .transform()
       .SetLocalPosition(qv::Vec3(0, kCameraFollowHeight, 0));
   world.CreateObject("EmojiHolder", &body.transform()).transform().SetLocalPosition(qv::Vec3(0, kEmojiHolderHeight, 0));
+  qv::GameObject& label = world.CreateObject("NameLabel", &body.transform());
+  label.transform().SetLocalPosition(qv::Vec3(0, kNameLabelHeight, 0));
+  label.AddComponent<qv::WorldLabel>();
   return body;
 }
 
@@ -39,7 +40,7 @@ ExamplePlayer& CharacterBuilder::BuildPlayer(qv::World& world,
   qv::GameObject& body = BuildBody(world, root, animatorController);
   auto& controller = body.AddComponent<CharacterController>();
   controller.Motor = body.GetComponent<qv::MotorDriver>();
-  controller.MeshRoot = body.transform().Find("ModelHolder");
+  controller.MeshRoot = body.transform().Find("Model");
   controller.CameraFollowPoint = body.transform().Find("CameraFollowPoint");
   controller.OrientationMethod = OrientationMethod::TowardsMovement;
   auto& player = root.AddComponent<ExamplePlayer>();

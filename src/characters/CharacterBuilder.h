@@ -1,8 +1,8 @@
 #pragma once
 // Builds a character in code, the shape a character prefab has: a root object (the brain, or
 // ExamplePlayer for the player) whose first child "Character" carries the capsule, the motor and the
-// controller, the model holder with one animator per model, the camera follow point and the emote
-// holder. Everything is wired before the creation steps run.
+// controller, the blob shadow, the models with their animators, the camera follow point, the emote
+// holder and the name label. Everything is wired before the creation steps run.
 #include <memory>
 
 #include "platform/anim/AnimatorController.h"
@@ -21,6 +21,7 @@ class CharacterBuilder {
   static constexpr float kCapsuleHeight = 2;
   static constexpr float kCameraFollowHeight = 1.5f;
   static constexpr float kEmojiHolderHeight = 3;
+  static constexpr float kNameLabelHeight = 2.4f;
 
   // The player's character, tagged "Player"; `animatorController` may be null (no animation).
   static ExamplePlayer& BuildPlayer(qv::World& world, std::shared_ptr<const qv::AnimatorController> animatorController);
@@ -45,7 +46,7 @@ class CharacterBuilder {
   template <typename Controller>
   static void WireBot(Controller& controller, qv::GameObject& body) {
     controller.Motor = body.GetComponent<qv::MotorDriver>();
-    controller.MeshRoot = body.transform().Find("ModelHolder");
+    controller.MeshRoot = body.transform().Find("Model");
     controller.CameraFollowPoint = body.transform().Find("CameraFollowPoint");
   }
 };

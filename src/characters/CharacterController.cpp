@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/RankManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -17,6 +18,12 @@
 #include "ui/AudioManager.h"
 
 namespace quorvix {
+
+QV_ENUM(OrientationMethod, {"TowardsCamera", OrientationMethod::TowardsCamera},
+        {"TowardsMovement", OrientationMethod::TowardsMovement});
+QV_COMPONENT(CharacterController, CharacterMotion::AddTuningFields<CharacterController>(fields);
+             fields.Add("OrientationMethod", &CharacterController::OrientationMethod)
+                 .Add("WaterSplash", &CharacterController::WaterSplash));
 
 namespace {
 

@@ -85,7 +85,7 @@ class CharacterController : public qv::Component, public MotorCallbacks {
   void EnsureSetter() final;
   // Also marks the roster entry as the player's.
   void SetIndex(int rosterIndex) final;
-  int GetIndex() final { return index; }
+  int GetIndex() const final { return index; }
 
   void BeforeCharacterUpdate(float deltaTime) final;
   void UpdateRotation(qv::Quat& rotation, float deltaTime) final;

@@ -7,6 +7,7 @@
 #include "characters/CharacterAnimation.h"
 #include "characters/CharacterState.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/FieldSet.h"
 #include "platform/math/Math.h"
 #include "platform/physics/MotorDriver.h"
 
@@ -14,6 +15,29 @@ namespace quorvix {
 
 class CharacterMotion {
  public:
+  // The scene-file fields both controllers share, under their own names.
+  template <typename Controller, typename Owner>
+  static void AddTuningFields(qv::FieldSet<Owner>& fields) {
+    fields.Add("Motor", &Controller::Motor)
+        .Add("MaxStableMoveSpeed", &Controller::MaxStableMoveSpeed)
+        .Add("StableMovementSharpness", &Controller::StableMovementSharpness)
+        .Add("OrientationSharpness", &Controller::OrientationSharpness)
+        .Add("MaxAirMoveSpeed", &Controller::MaxAirMoveSpeed)
+        .Add("AirAccelerationSpeed", &Controller::AirAccelerationSpeed)
+        .Add("Drag", &Controller::Drag)
+        .Add("AllowJumpingWhenSliding", &Controller::AllowJumpingWhenSliding)
+        .Add("JumpUpSpeed", &Controller::JumpUpSpeed)
+        .Add("JumpScalableForwardSpeed", &Controller::JumpScalableForwardSpeed)
+        .Add("JumpPreGroundingGraceTime", &Controller::JumpPreGroundingGraceTime)
+        .Add("JumpPostGroundingGraceTime", &Controller::JumpPostGroundingGraceTime)
+        .Add("IgnoredColliders", &Controller::IgnoredColliders)
+        .Add("OrientTowardsGravity", &Controller::OrientTowardsGravity)
+        .Add("Gravity", &Controller::Gravity)
+        .Add("MeshRoot", &Controller::MeshRoot)
+        .Add("CameraFollowPoint", &Controller::CameraFollowPoint)
+        .Add("simulatedCharacterMass", &Controller::simulatedCharacterMass);
+  }
+
   template <typename Controller>
   static void TurnTowardsLook(Controller& c, qv::Quat& rotation, float deltaTime) {
     qv::MotorDriver& motor = *c.Motor;

@@ -4,11 +4,32 @@
 #include <cmath>
 
 #include "characters/destination/DestinationManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace quorvix {
+
+QV_COMPONENT(ExampleCharacterCamera, fields.Add("DefaultDistance", &ExampleCharacterCamera::DefaultDistance)
+                                         .Add("MinDistance", &ExampleCharacterCamera::MinDistance)
+                                         .Add("MaxDistance", &ExampleCharacterCamera::MaxDistance)
+                                         .Add("DistanceMovementSpeed", &ExampleCharacterCamera::DistanceMovementSpeed)
+                                         .Add("DistanceMovementSharpness",
+                                              &ExampleCharacterCamera::DistanceMovementSharpness)
+                                         .Add("DefaultVerticalAngle", &ExampleCharacterCamera::DefaultVerticalAngle)
+                                         .Add("MinVerticalAngle", &ExampleCharacterCamera::MinVerticalAngle)
+                                         .Add("MaxVerticalAngle", &ExampleCharacterCamera::MaxVerticalAngle)
+                                         .Add("RotationSpeed", &ExampleCharacterCamera::RotationSpeed)
+                                         .Add("RotationSharpness", &ExampleCharacterCamera::RotationSharpness)
+                                         .Add("FollowingSharpness", &ExampleCharacterCamera::FollowingSharpness)
+                                         .Add("InvertX", &ExampleCharacterCamera::InvertX)
+                                         .Add("InvertY", &ExampleCharacterCamera::InvertY)
+                                         .Add("ObstructionCheckRadius", &ExampleCharacterCamera::ObstructionCheckRadius)
+                                         .Add("ObstructionLayers", &ExampleCharacterCamera::ObstructionLayers)
+                                         .Add("ObstructionSharpness", &ExampleCharacterCamera::ObstructionSharpness)
+                                         .Add("IgnoredColliders", &ExampleCharacterCamera::IgnoredColliders)
+                                         .Add("LowestY", &ExampleCharacterCamera::LowestY));
 
 namespace {
 

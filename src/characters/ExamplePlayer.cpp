@@ -6,6 +6,7 @@
 #include "characters/destination/DestinationManager.h"
 #include "core/GameManager.h"
 #include "core/RankManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -16,6 +17,14 @@
 #include "ui/AudioManager.h"
 
 namespace quorvix {
+
+QV_COMPONENT(ExamplePlayer, fields.Add("Character", &ExamplePlayer::Character)
+                                .Add("CharacterCamera", &ExamplePlayer::CharacterCamera)
+                                .Add("eTCJoystick", &ExamplePlayer::eTCJoystick)
+                                .Add("Jump", &ExamplePlayer::Jump)
+                                .Add("smoothRotateFactor", &ExamplePlayer::smoothRotateFactor)
+                                .Add("trailParticle", &ExamplePlayer::trailParticle)
+                                .Add("trfEmojiHolder", &ExamplePlayer::trfEmojiHolder));
 
 void ExamplePlayer::Awake() {
   if (const qv::UiSystem* ui = world().GetSystem<qv::UiSystem>()) halfWidth = static_cast<int>(ui->screenSize().x / 2);

@@ -3,6 +3,7 @@
 // and the jump button (or the autopilot holding them), hands the record to the CharacterController,
 // plays the jump sound and the running trail, reports the race finish, and turns the orbit camera
 // with swipes.
+#include "core/CharacterSpawning.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -18,7 +19,7 @@ class CharacterController;
 class ExampleCharacterCamera;
 class PlayerAutopilot;
 
-class ExamplePlayer : public qv::Component {
+class ExamplePlayer : public qv::Component, public TeamMember {
  public:
   static constexpr float kJumpCooldown = 0.8f;  // seconds between two jump-button jumps
   static constexpr float kTrailInterval = 0.1f;
@@ -41,7 +42,6 @@ class ExamplePlayer : public qv::Component {
   qv::Ref<qv::ParticlePlayer> trailParticle;
   qv::Ref<qv::Transform> trfEmojiHolder;
   float lastEmitTrailTime = 0;
-  int teamId = 0;
   qv::UiEvent<> onPlayerFinishRace;
   float lastJumpTime = 0;
 

@@ -23,7 +23,7 @@ class IEnemyBehavior {
   virtual bool FinishRotate() = 0;
   // Takes a pending jump out of `input` (StartJump is cleared).
   virtual void SetInputs(AICharacterInputs& input) = 0;
-  virtual int GetIndex() = 0;
+  virtual int GetIndex() const = 0;
   virtual void SetDestination(qv::Vec3 destination) = 0;
 };
 

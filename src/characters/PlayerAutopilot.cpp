@@ -4,10 +4,13 @@
 #include "characters/ExampleCharacterCamera.h"
 #include "characters/ExamplePlayer.h"
 #include "characters/destination/DestinationManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace quorvix {
+
+QV_COMPONENT(PlayerAutopilot);
 
 qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   CharacterController* character = player.Character.Get();
