@@ -1,0 +1,38 @@
+#include "characters/race/Race2AI.h"
+
+#include "characters/race/RaceSteering.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+
+namespace quorvix {
+
+QV_COMPONENT(Race2AI, fields.Add("trfEmojiHolder", &BaseAI::trfEmojiHolder));
+
+void Race2AI::Awake() {
+  Characters = gameObject().GetComponentInChildren<Race2AIController>();
+  inputs = AICharacterInputs{};
+  timer = 0;
+  randTime = qv::Random::Range(0.f, RaceSteering::kMaxReactionSeconds);
+}
+
+void Race2AI::OnEnable() {
+  BaseAI::OnEnable();
+  if (!Characters) return;
+  firstDestinationPending = !RaceSteering::AskFirstDestination(*Characters);
+  RaceSteering::ApplyRosterSkin(*Characters);
+}
+
+void Race2AI::Start() {
+  BaseAI::Start();
+  if (firstDestinationPending && Characters) Characters->GetNewDestination();
+  firstDestinationPending = false;
+  lastposZ = RaceSteering::FinishRunOutZ();
+}
+
+void Race2AI::Update() {
+  if (!Characters || !RaceSteering::Reacting(timer, randTime)) return;
+  RaceSteering::Steer(*Characters, inputs, currentDirection, lastposZ, gameObject());
+}
+
+}  // namespace quorvix

@@ -1,0 +1,15 @@
+#pragma once
+// The Race4 strategy: the nearest destination ahead, or the high road of its row.
+#include "characters/destination/IDestinationGetter.h"
+
+namespace quorvix {
+
+class Race4DestGetter : public IDestinationGetter {
+ public:
+  // shrinkAmount is not used on races.
+  qv::Vec3 GetDestination(int& index, qv::Vec3 startPos, std::vector<Destination>& destinations,
+                          float shrinkAmount) override;
+  using IDestinationGetter::GetDestination;
+};
+
+}  // namespace quorvix

@@ -1,0 +1,58 @@
+#include "characters/race/RaceSteering.h"
+
+#include "characters/destination/DestinationManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerDataManager.h"
+#include "platform/engine/Time.h"
+#include "profile/SkinManager.h"
+
+namespace quorvix {
+
+bool RaceSteering::Reacting(float& timer, float randTime) {
+  if (GameManager::Instance()->RoundStarting()) return false;
+  timer += qv::Time::DeltaTime();
+  return timer > randTime;
+}
+
+void RaceSteering::Steer(BaseAIController& character, AICharacterInputs& inputs, qv::Vec3& currentDirection,
+                         float lastposZ, qv::GameObject& brain) {
+  const qv::Vec3 position = character.GetCurrentPosition();
+  qv::Vec3 toTarget = character.GetCurrentDestination() - position;
+  toTarget.y = 0;
+  if (qv::SqrMagnitude(toTarget) < kArrivedSqr) character.GetNewDestination();
+  const qv::Vec3 forward = character.Motor->CharacterForward();
+
+  if (character.atFinishLine()) {
+    inputs.LookVector = forward;
+    inputs.MoveVector = forward;
+    if (character.transform().position().z > lastposZ) brain.SetActive(false);
+  } else if (character.ReadyToJump()) {
+    inputs.StartJump = true;
+  } else {
+    // Level, so that a target above or below turns the bot without tipping it over.
+    qv::Vec3 direction = character.GetCurrentDestination() - position;
+    direction.y = 0;
+    currentDirection = qv::Normalized(direction);
+    inputs.LookVector = currentDirection;
+    inputs.MoveVector = forward;
+  }
+  if (character.isBouncing) inputs.MoveVector = qv::Vec3(0);
+  character.SetInputs(inputs);
+}
+
+bool RaceSteering::AskFirstDestination(BaseAIController& character) {
+  if (!character.isActiveAndEnabled()) return false;
+  character.GetNewDestination();
+  return true;
+}
+
+void RaceSteering::ApplyRosterSkin(BaseAIController& character) {
+  PlayerDataManager* roster = PlayerDataManager::Instance();
+  const int index = character.GetIndex();
+  if (!roster || index < 0 || index >= static_cast<int>(roster->DinoList.size())) return;
+  if (const auto& skin = roster->DinoList[index].GetSkin()) SkinManager::ApplyCharacterSkin(character.transform(), *skin);
+}
+
+float RaceSteering::FinishRunOutZ() { return DestinationManager::Instance()->GetFinishPos().z + kRunOutPastFinish; }
+
+}  // namespace quorvix
