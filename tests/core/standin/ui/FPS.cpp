@@ -1,0 +1,9 @@
+#include "ui/FPS.h"
+
+#include "platform/engine/World.h"
+
+namespace quorvix {
+
+FPS* FPS::Instance() { return qv::World::Current().FindObjectOfType<FPS>(); }
+
+}  // namespace quorvix

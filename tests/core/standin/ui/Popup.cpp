@@ -1,0 +1,12 @@
+#include "ui/Popup.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace quorvix {
+
+void Popup::Close() {
+  ++closeCount;
+  if (objectWillDisable) objectWillDisable->SetActive(false);
+}
+
+}  // namespace quorvix
