@@ -1,9 +1,0 @@
-#include "ui/AudioManager.h"
-
-#include "platform/engine/World.h"
-
-namespace quorvix {
-
-AudioManager* AudioManager::Instance() { return qv::World::Current().FindObjectOfType<AudioManager>(); }
-
-}  // namespace quorvix
