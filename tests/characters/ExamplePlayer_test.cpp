@@ -1,0 +1,117 @@
+#include "characters/ExamplePlayer.h"
+
+#include <string>
+#include <vector>
+
+#include "PlayerFixture.h"
+#include "characters/CharacterController.h"
+
+namespace quorvix::test {
+namespace {
+
+struct RunCase {
+  std::string name;
+  std::vector<qv::KeyCode> keys;
+  qv::Vec3 direction;  // world direction the player should run in, the camera looking along +z
+};
+
+class PlayerRuns : public PlayerOnCourse, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(PlayerRuns, FromTheJoystickAxesAtTheStableSpeed) {
+  AddRegistry(Map::Hexagon);
+  ExamplePlayer& player = AddPlayer({0, 0, 0});
+  CharacterController& character = *player.Character;
+  for (qv::KeyCode key : GetParam().keys) qv::Input::state().PressKey(key);
+  Frames(1.5f);
+  qv::Vec3 moved = character.transform().position();
+  moved.y = 0;
+  EXPECT_GT(qv::Magnitude(moved), 8);
+  EXPECT_GT(glm::dot(qv::Normalized(moved), GetParam().direction), 0.98f);
+  EXPECT_NEAR(qv::Magnitude(character.Motor->BaseVelocity()), character.MaxStableMoveSpeed, 0.5f)
+      << "the axes are clamped to length 1, diagonals too";
+  EXPECT_GT(glm::dot(character.Motor->CharacterForward(), GetParam().direction), 0.95f) << "faces where it runs";
+  EXPECT_TRUE(character.thisAnimator->GetBool("Running"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, PlayerRuns,
+    ::testing::Values(RunCase{"Forward", {qv::KeyCode::W}, {0, 0, 1}}, RunCase{"Right", {qv::KeyCode::D}, {1, 0, 0}},
+                      RunCase{"Back", {qv::KeyCode::S}, {0, 0, -1}},
+                      RunCase{"ForwardLeft", {qv::KeyCode::W, qv::KeyCode::A}, qv::Normalized(qv::Vec3(-1, 0, 1))}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+
+TEST_F(PlayerOnCourse, HoldsStillWhileTheRoundIsStarting) {
+  AddMarker("Finish", {0, 0, 100}, "Destination");
+  AddRegistry(Map::Race1);
+  ExamplePlayer& player = AddPlayer({0, 0, 0});
+  gameManager->waitingForStart = true;
+  qv::Input::state().PressKey(qv::KeyCode::W);
+  qv::Input::state().PressKey(qv::KeyCode::Space);
+  Frames(1);
+  EXPECT_NEAR(player.Character->transform().position().z, 0, 1e-3f);
+  EXPECT_LT(player.Character->transform().position().y, 0.05f) << "no jump either";
+
+  gameManager->waitingForStart = false;
+  Frames(1);
+  EXPECT_GT(player.Character->transform().position().z, 5);
+}
+
+struct JumpCase {
+  std::string name;
+  std::vector<float> pressTimes;  // seconds after the first press
+  int jumps;
+};
+
+class PlayerJumps : public PlayerOnCourse, public ::testing::WithParamInterface<JumpCase> {};
+
+// Pointer-down presses on the jump button: a jump needs stable ground and 0.8 s since the last one.
+TEST_P(PlayerJumps, OncePerButtonPressOnTheGroundAfterTheCooldown) {
+  AddRegistry(Map::Hexagon);
+  ExamplePlayer& player = AddPlayer({0, 0, 0});
+  qv::JumpButton& button = AddJumpButton(player);
+  Frames(1);  // past the cooldown from game time 0
+  const CharacterController& character = *player.Character;
+  std::vector<float> presses = GetParam().pressTimes;
+  int jumps = 0;
+  float highest = 0;
+  bool wasConsumed = false;
+  for (float t = 0; t < 2.5f; t += kFrame) {
+    if (!presses.empty() && t >= presses.front()) {
+      button.OnPointerDown({});
+      presses.erase(presses.begin());
+    }
+    Frame();
+    if (character._jumpConsumed && !wasConsumed) ++jumps;
+    wasConsumed = character._jumpConsumed;
+    highest = std::max(highest, character.transform().position().y);
+  }
+  EXPECT_EQ(jumps, GetParam().jumps);
+  EXPECT_GT(highest, 1.2f);  // 10 up against 30 down: about 1.67
+  EXPECT_TRUE(character.Motor->GroundingStatus().isStableOnGround);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, PlayerJumps,
+                         ::testing::Values(JumpCase{"OnePress", {0}, 1},
+                                           JumpCase{"SecondPressInTheAirIsLost", {0, 0.5f}, 1},
+                                           JumpCase{"SecondPressAfterLandingJumpsAgain", {0, 0.9f}, 2}),
+                         [](const ::testing::TestParamInfo<JumpCase>& info) { return info.param.name; });
+
+TEST_F(PlayerOnCourse, AHeldJumpKeyJumpsOnceNotOnEveryLanding) {
+  AddRegistry(Map::Hexagon);
+  ExamplePlayer& player = AddPlayer({0, 0, 0});
+  AddJumpButton(player);
+  Frames(1);
+  const CharacterController& character = *player.Character;
+  qv::Input::state().PressKey(qv::KeyCode::Space);
+  int jumps = 0;
+  bool wasConsumed = false;
+  for (float t = 0; t < 2.5f; t += kFrame) {
+    Frame();
+    if (character._jumpConsumed && !wasConsumed) ++jumps;
+    wasConsumed = character._jumpConsumed;
+  }
+  EXPECT_EQ(jumps, 1);
+}
+
+}  // namespace
+}  // namespace quorvix::test
