@@ -50,7 +50,9 @@ void RaceSteering::ApplyRosterSkin(BaseAIController& character) {
   PlayerDataManager* roster = PlayerDataManager::Instance();
   const int index = character.GetIndex();
   if (!roster || index < 0 || index >= static_cast<int>(roster->DinoList.size())) return;
-  if (const auto& skin = roster->DinoList[index].GetSkin()) SkinManager::ApplyCharacterSkin(character.transform(), *skin);
+  if (const auto& skin = roster->DinoList[index].GetSkin()) {
+    SkinManager::ApplyCharacterSkin(character.transform(), *skin);
+  }
 }
 
 float RaceSteering::FinishRunOutZ() { return DestinationManager::Instance()->GetFinishPos().z + kRunOutPastFinish; }
