@@ -25,7 +25,7 @@
 #include "platform/services/locale/LocalizationTable.h"
 #include "platform/ui/Button.h"
 #include "profile/ToolUtils.h"
-#include "ui/ToastUIScript.h"
+#include "ads/ToastRecorder.h"
 
 namespace quorvix::testing {
 
@@ -65,7 +65,6 @@ class AdsFixture : public ::testing::Test {
     provider = &local->Settings();
     qv::AdMediation::SetCurrent(std::move(local));
     SetOnline(true);
-    ToastUIScript::shown.clear();
   }
 
   ~AdsFixture() override {
@@ -113,6 +112,7 @@ class AdsFixture : public ::testing::Test {
 
   std::filesystem::path folder;
   qv::World world;
+  ToastRecorder toasts{world};
   qv::LocalAdSettings* provider = nullptr;
   bool online = true;
 };

@@ -64,7 +64,7 @@ TEST_F(AdsManagerTest, SkippedVideoRunsTheSkippedCallbackOnly) {
   Run(10);
   EXPECT_EQ(outcomes, (std::vector<std::string>{"skipped"}));
   EXPECT_EQ(EventNames().back(), "rewarded_skip");
-  EXPECT_TRUE(ToastUIScript::shown.empty());
+  EXPECT_TRUE(toasts.shown.empty());
 }
 
 TEST_F(AdsManagerTest, GameTimeStoppedDoesNotHoldTheVideoOrTheCheck) {
@@ -81,7 +81,7 @@ TEST_F(AdsManagerTest, UnavailableVideoToastsAndCallsNotAvailableAtOnce) {
   WaitLoadingAdsScreen& screen = CreateLoadingScreen();
   ShowRevive(ads);
   EXPECT_EQ(outcomes, (std::vector<std::string>{"not available"}));
-  EXPECT_EQ(ToastUIScript::shown, (std::vector<std::string>{"No video is ready right now. Try again in a moment!"}));
+  EXPECT_EQ(toasts.shown, (std::vector<std::string>{"No video is ready right now. Try again in a moment!"}));
   EXPECT_FALSE(screen.IsShowing());
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"rewarded_click_to_show", "rewarded_show_fail"}));
   Run(10);
@@ -93,7 +93,7 @@ TEST_F(AdsManagerTest, OfflineToastBreaksTheConnectionMessage) {
   AdsManager& ads = CreateAds();
   ShowRevive(ads);
   EXPECT_EQ(outcomes, (std::vector<std::string>{"not available"}));
-  EXPECT_EQ(ToastUIScript::shown,
+  EXPECT_EQ(toasts.shown,
             (std::vector<std::string>{"No connection available.\nCheck your network and try again."}));
 }
 
@@ -104,7 +104,7 @@ TEST_F(AdsManagerTest, RewardsSwitchedOffSkipTheFailureEvent) {
   ShowRevive(ads);
   EXPECT_EQ(outcomes, (std::vector<std::string>{"not available"}));
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"rewarded_click_to_show"}));
-  EXPECT_EQ(ToastUIScript::shown.size(), 1u);
+  EXPECT_EQ(toasts.shown.size(), 1u);
 }
 
 TEST_F(AdsManagerTest, ShowFailureLeavesTheCallerWaitingBehindTheLoadingScreen) {
@@ -114,7 +114,7 @@ TEST_F(AdsManagerTest, ShowFailureLeavesTheCallerWaitingBehindTheLoadingScreen) 
   ShowRevive(ads);
   Run(6);
   EXPECT_TRUE(outcomes.empty());
-  EXPECT_TRUE(ToastUIScript::shown.empty());
+  EXPECT_TRUE(toasts.shown.empty());
   EXPECT_TRUE(screen.IsShowing());
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"rewarded_click_to_show", "rewarded_show_fail"}));
   Run(1.1f);

@@ -1,4 +1,5 @@
 #include "core/RankManager.h"
+#include "core/ScenesManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,10 @@ class RankManagerTest : public RosterFixture {
     CreateSkinServices();
     roster = &CreateRoster();
     game = &world.CreateObject("GameManager").AddComponent<GameManager>();
-    world.CreateObject("Destinations").AddComponent<DestinationManager>().currentMap = map;
+    DestinationManager::Instance()->currentMap = map;
+    if (!ScenesManager::Instance()) world.CreateObject("ScenesManager").AddComponent<ScenesManager>();
+    ScenesManager::Instance()->currentRound = round;
     rank = &world.CreateObject("RankManager").AddComponent<RankManager>();
-    rank->currentRound = round;
     world.Step(kFrame);
   }
 
@@ -85,10 +87,10 @@ TEST_F(RankManagerTest, PlanetRound1PlacesFromFiftyAndQualifiesTheSurvivorAtTheT
 }
 
 TEST_F(RankManagerTest, Round3ArenaWinnerAfterTheNinthElimination) {
-  CreateSkinServices();
-  Pooler& pool = world.CreateObject("Pooler").AddComponent<Pooler>();
-  for (int i = 0; i < 10; ++i) pool.allDinoPool.emplace_back(&world.CreateObject("Character"));
   SetUpRound(Map::Hexagon, 3);
+  Pooler& pool = *Pooler::Instance();
+  Run(kFrame);  // the spawner starts with no templates here; the ten survivors of round 2 stand in
+  for (int i = 0; i < 10; ++i) pool.allDinoPool.emplace_back(&world.CreateObject("Character"));
   Run(0.1f);
   EXPECT_EQ(rank->playerCount, 10);
   for (int index = 0; index < 8; ++index) rank->FinishRank(index);
