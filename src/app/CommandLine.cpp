@@ -1,0 +1,52 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/log/Log.h"
+
+namespace quorvix {
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv) {
+  AppOptions options;
+  std::string speed = "max";
+  double seconds = 0;
+  CLI::App cli{"Quorvix: a party-knockout game of fifty characters and up to three rounds."};
+  cli.add_flag("--headless", options.headless, "Run without window, GL or audio, as fast as the --speed allows");
+  cli.add_option("--seed", options.seed, "Seed of the random source (same seed, same run)");
+  cli.add_option("--data-dir", options.dataDir, "Folder for preferences and records (default: QUORVIX_HOME or XDG)");
+  auto* secondsOption =
+      cli.add_option("--seconds", seconds, "Game seconds to run, then exit 0")->check(CLI::PositiveNumber);
+  cli.add_option("--scene", options.scene, "Start in this scene (name or build index) instead of index 0");
+  cli.add_option("--events", options.eventsFile, "Write the run's events to FILE as JSON lines");
+  cli.add_option("--speed", speed, "max (as fast as possible) or realtime")
+      ->check(CLI::IsMember({"max", "realtime"}));
+  cli.add_option("--assets", options.assetsDir, "The assets folder (default: the one beside the build)");
+  cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
+      ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+  cli.add_option("--language", options.language, "Language name or code instead of the system's");
+  cli.add_flag("--offline", options.offline, "Report the network as unreachable");
+  cli.add_option("--remote-config", options.remoteConfig,
+                 "Remote values from this JSON file or http(s) address (default: assets/remote/console.json)");
+  cli.add_option("--screenshot", options.screenshotFile,
+                 "Render the frame after --seconds to FILE (PNG) and exit; works without a display");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return {std::nullopt, cli.exit(error)};
+  }
+  if (secondsOption->count() > 0) options.seconds = seconds;
+  if (!options.screenshotFile.empty() && !options.seconds) {
+    std::fprintf(stderr, "--screenshot needs --seconds: the game seconds to run before the picture\n");
+    return {std::nullopt, 2};
+  }
+  if (!options.screenshotFile.empty() && options.headless) {
+    std::fprintf(stderr, "--screenshot renders a frame, so it cannot be combined with --headless\n");
+    return {std::nullopt, 2};
+  }
+  options.speed = speed == "realtime" ? RunSpeed::Realtime : RunSpeed::Max;
+  return {options, 0};
+}
+
+}  // namespace quorvix

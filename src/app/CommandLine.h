@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorvix {
+
+enum class RunSpeed { Max, Realtime };
+
+struct AppOptions {
+  bool headless = false;
+  uint32_t seed = 1;
+  std::string dataDir;
+  std::optional<double> seconds;  // game seconds to run, then exit 0
+  std::string scene;              // a name or a build index; empty: build index 0
+  std::string eventsFile;
+  RunSpeed speed = RunSpeed::Max;
+  std::string assetsDir;
+  std::string logLevel = "info";
+  std::string language;
+  bool offline = false;
+  std::string remoteConfig;    // a console file or address instead of the shipped values
+  std::string screenshotFile;  // render one frame after --seconds, write it as PNG, exit
+};
+
+// The parsed options, or the exit code when the program should stop (after --help: 0; after an
+// error, which is printed: 2).
+struct ParsedCommandLine {
+  std::optional<AppOptions> options;
+  int exitCode = 0;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv);
+
+}  // namespace quorvix

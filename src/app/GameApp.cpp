@@ -1,0 +1,194 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/PlatformServices.h"
+#include "app/SceneCatalog.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/engine/Random.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/scene/RenderAssets.h"
+#include "platform/render/scene/RenderSystem.h"
+#include "platform/services/events/EventStream.h"
+#include "platform/services/remoteconfig/RemoteConfigService.h"
+#include "platform/ui/UiSystem.h"
+
+namespace quorvix {
+
+namespace {
+constexpr float kSimulatedFrameSeconds = 1.f / 60.f;
+constexpr float kLongestWindowFrameSeconds = 0.1f;  // after a stall the game slows instead of leaping
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+  FinishPlatformServices();
+  world_.reset();
+  qv::EventStream::Close();
+}
+
+int GameApp::Run() {
+  std::string error;
+  if (!SetUp(error)) {
+    qv::log::Error(error);
+    return 2;
+  }
+  try {
+    return options_.headless ? RunHeadless() : RunWindowed();
+  } catch (const std::exception& failure) {
+    qv::log::Error("The game stopped on an error: ", failure.what());
+    return 1;
+  }
+}
+
+bool GameApp::SetUp(std::string& error) {
+  qv::LogLevel level;
+  if (qv::log::ParseLevel(options_.logLevel, level)) qv::log::SetLevel(level);
+  qv::Random::InitState(options_.seed);
+
+  std::filesystem::path assets = options_.assetsDir.empty() ? QV_DEFAULT_ASSETS_DIR : options_.assetsDir;
+  if (!std::filesystem::is_directory(assets)) {
+    error = "the assets folder '" + assets.string() + "' does not exist (give it with --assets DIR)";
+    return false;
+  }
+  if (!InstallPlatformServices(options_, assets, error)) return false;
+  if (!options_.eventsFile.empty() && !qv::EventStream::Open(options_.eventsFile, error)) return false;
+  if (!options_.headless && !OpenWindow(error)) return false;
+
+  renderAssets_ = &qv::InstallAssetResolvers(assets);
+  world_ = std::make_unique<qv::World>();
+  AddSystems();
+  if (!InstallSceneCatalog(*world_, assets, error)) return false;
+  world_->scenes().SetErrorHandler([this](const std::string& message) {
+    if (fatalError_.empty()) fatalError_ = message;
+  });
+  world_->scenes().AddSceneLoadedListener(sceneListener_, [](const qv::Scene& scene) {
+    qv::log::Info("Scene loaded: ", scene.name, " (", scene.buildIndex, ")");
+    qv::EventStream::Emit("scene_loaded", {{"name", scene.name}, {"index", scene.buildIndex}});
+  });
+  return StartFirstScene(error);
+}
+
+bool GameApp::OpenWindow(std::string& error) {
+  font_ = qv::FontAtlas::Load();
+  if (!font_) {
+    error = "cannot load the interface font " + std::string(qv::kDefaultFontPath);
+    return false;
+  }
+  qv::WindowSettings settings;
+  settings.offscreen = !options_.screenshotFile.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+  settings.vsync = options_.screenshotFile.empty();
+  renderer_ = qv::GlRenderer::Create(settings, font_);
+  if (!renderer_) {
+    error = "cannot open a window with OpenGL ES 3.0 (see the log above); --headless runs without one";
+    return false;
+  }
+  events_ = std::make_unique<qv::EventPump>(qv::Input::state());
+  qv::Vec2 pixels = renderer_->Viewport().ToVec2();
+  events_->SetWindowSize(pixels, pixels);
+  return true;
+}
+
+void GameApp::AddSystems() {
+  qv::PhysicsSystem::Of(*world_);
+  qv::UiSystem& ui = qv::UiSystem::Get();
+  ui.SetScreenSize(renderer_ ? renderer_->Viewport().ToVec2() : qv::Vec2(1920, 1080));
+  if (!renderer_) return;
+  auto& render = world_->AddSystem<qv::RenderSystem>(*world_, *renderer_);
+  render.DrawInterface(font_, renderAssets_->Sprites());
+}
+
+bool GameApp::StartFirstScene(std::string& error) {
+  qv::SceneManager& scenes = world_->scenes();
+  int index = 0;
+  if (!options_.scene.empty()) {
+    bool numeric = options_.scene.find_first_not_of("0123456789") == std::string::npos;
+    index = numeric ? std::stoi(options_.scene) : scenes.BuildIndexOf(options_.scene);
+    if (index < 0 || index >= scenes.sceneCountInBuildSettings()) {
+      error = "there is no scene '" + options_.scene + "' in the build (" +
+              std::to_string(scenes.sceneCountInBuildSettings()) + " scenes)";
+      return false;
+    }
+  }
+  scenes.LoadScene(index);
+  return true;
+}
+
+bool GameApp::ReachedEnd() const {
+  if (world_->quitRequested()) return true;
+  return options_.screenshotFile.empty() && options_.seconds && world_->time().time >= *options_.seconds - 1e-6;
+}
+
+int GameApp::RunHeadless() {
+  if (!options_.seconds) {
+    qv::log::Error("a headless run needs an end: give --seconds S");
+    return 2;
+  }
+  auto started = std::chrono::steady_clock::now();
+  auto* audio = dynamic_cast<qv::NullAudioDevice*>(qv::AudioDevice::Current());
+  while (!ReachedEnd()) {
+    qv::Input::state().Publish(kSimulatedFrameSeconds);
+    world_->Step(kSimulatedFrameSeconds);
+    if (audio) audio->Advance(kSimulatedFrameSeconds);
+    // Answers of worker threads land on the next frame, never a wall-clock-dependent one later.
+    qv::RemoteConfigService::Current().WaitForPendingWork();
+    if (!fatalError_.empty()) {
+      qv::log::Error(fatalError_);
+      return 1;
+    }
+    if (options_.speed == RunSpeed::Realtime) {
+      std::this_thread::sleep_until(started + std::chrono::duration<double>(world_->time().realTime));
+    }
+  }
+  return 0;
+}
+
+void GameApp::RequestScreenshotAndQuit() {
+  screenshotRequested_ = true;
+  world_->GetSystem<qv::RenderSystem>()->RequestScreenshot(options_.screenshotFile, [this](bool written) {
+    if (written) {
+      qv::log::Info("Screenshot written to ", options_.screenshotFile);
+    } else {
+      qv::log::Error("The screenshot could not be written to ", options_.screenshotFile);
+      exitCode_ = 1;
+    }
+    world_->RequestQuit();
+  });
+}
+
+int GameApp::RunWindowed() {
+  const bool screenshot = !options_.screenshotFile.empty();
+  auto last = std::chrono::steady_clock::now();
+  while (!ReachedEnd()) {
+    qv::EventPump::Result pumped = events_->Pump();
+    if (pumped.quitRequested || qv::Input::GetKeyDown(qv::KeyCode::Escape)) world_->RequestQuit();
+    if (pumped.resizedPixels) qv::UiSystem::Get().SetScreenSize(*pumped.resizedPixels);
+    events_->SetTextInput(qv::UiSystem::Get().IsEditingText());
+
+    float frameSeconds = kSimulatedFrameSeconds;
+    if (!screenshot) {  // a screenshot run simulates its frames, so the picture does not depend on the machine
+      auto now = std::chrono::steady_clock::now();
+      frameSeconds = std::min(std::chrono::duration<float>(now - last).count(), kLongestWindowFrameSeconds);
+      last = now;
+    }
+    if (screenshot && !screenshotRequested_ && world_->time().time >= *options_.seconds - 1e-6) {
+      RequestScreenshotAndQuit();
+    }
+    qv::Input::state().Publish(frameSeconds);
+    world_->Step(frameSeconds);
+    if (!fatalError_.empty()) {
+      qv::log::Error(fatalError_);
+      return 1;
+    }
+  }
+  return exitCode_;
+}
+
+}  // namespace quorvix

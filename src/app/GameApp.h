@@ -1,0 +1,46 @@
+#pragma once
+// Owns one run of the game: the platform services chosen by the options, the world, and the frame
+// loop (simulated frames when headless, the window's frames otherwise).
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/engine/World.h"
+#include "platform/input/EventPump.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/scene/RenderAssets.h"
+
+namespace quorvix {
+
+class GameApp {
+ public:
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+
+  // The process exit code: 0 when the run ended as asked, 1 on a game error, 2 on a set-up error.
+  int Run();
+
+ private:
+  bool SetUp(std::string& error);
+  bool OpenWindow(std::string& error);
+  void AddSystems();
+  bool StartFirstScene(std::string& error);
+  int RunHeadless();
+  int RunWindowed();
+  bool ReachedEnd() const;
+  void RequestScreenshotAndQuit();
+
+  AppOptions options_;
+  std::shared_ptr<const qv::FontAtlas> font_;
+  std::unique_ptr<qv::Renderer> renderer_;  // outlives the world, whose render system draws with it
+  std::unique_ptr<qv::EventPump> events_;
+  qv::RenderAssets* renderAssets_ = nullptr;  // process-wide, installed once
+  std::unique_ptr<qv::World> world_;
+  qv::Object sceneListener_;
+  std::string fatalError_;
+  int exitCode_ = 0;
+  bool screenshotRequested_ = false;
+};
+
+}  // namespace quorvix

@@ -1,0 +1,63 @@
+#include "app/PlatformServices.h"
+
+#include "analytics/GeneralGameEventTracker.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/SdlMixerAudioDevice.h"
+#include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/services/analytics/AnalyticsService.h"
+#include "platform/services/device/DataDirectory.h"
+#include "platform/services/device/Device.h"
+#include "platform/services/locale/LocalizationTable.h"
+#include "platform/services/remoteconfig/RemoteConfigService.h"
+#include "profile/SettingSave.h"
+#include "profile/ToolUtils.h"
+
+namespace quorvix {
+
+namespace {
+bool NetworkReachable() { return qv::Device::Current().InternetReachable(); }
+}  // namespace
+
+bool InstallPlatformServices(const AppOptions& options, const std::filesystem::path& assets, std::string& error) {
+  try {
+    qv::DataDirectory dataDirectory = qv::DataDirectory::Locate(options.dataDir);
+    dataDirectory.File(qv::SqlitePrefsStore::kFileName);  // creates the folder, or says why not
+    qv::PrefsStore::SetCurrent(std::make_unique<qv::SqlitePrefsStore>(dataDirectory));
+
+    qv::DeviceSettings deviceSettings;
+    deviceSettings.language = options.language;
+    deviceSettings.offline = options.offline;
+    deviceSettings.openUrls = !options.headless;
+    qv::Device::SetCurrent(std::make_unique<qv::Device>(dataDirectory, deviceSettings));
+
+    qv::RemoteConfigSettings remoteSettings;
+    remoteSettings.source = options.remoteConfig.empty() ? (assets / "remote" / "console.json").string()
+                                                         : options.remoteConfig;
+    remoteSettings.dataDirectory = dataDirectory.Root();
+    remoteSettings.networkReachable = NetworkReachable;
+    qv::RemoteConfigService::SetCurrent(std::make_unique<qv::RemoteConfigService>(remoteSettings));
+    qv::AnalyticsService::SetCurrent(
+        std::make_unique<qv::AnalyticsService>(dataDirectory.File(qv::AnalyticsService::kFileName)));
+  } catch (const std::exception& failure) {
+    error = std::string("cannot use the data directory: ") + failure.what();
+    return false;
+  }
+
+  qv::LocalizationTable::SetCurrent(
+      qv::LocalizationTable::Load(assets / "locale", qv::LocalizationTable::DefaultLanguage));
+  ToolUtils::SetReachabilityCheck(NetworkReachable);
+  TelvaneEventTracker::GeneralGameEventTracker::SetInternetAvailability(NetworkReachable);
+  SettingSave::Create(qv::Device::Current().UniqueIdentifier());
+  SettingSave::Load();
+
+  if (options.headless) {
+    qv::AudioDevice::SetCurrent(std::make_unique<qv::NullAudioDevice>());
+  } else {
+    qv::AudioDevice::SetCurrent(std::make_unique<qv::SdlMixerAudioDevice>());
+  }
+  return true;
+}
+
+void FinishPlatformServices() { qv::RemoteConfigService::Current().WaitForPendingWork(); }
+
+}  // namespace quorvix

@@ -1,0 +1,27 @@
+# Runs of the real game binary, as a player's machine would start it.
+set(scenario_home "${CMAKE_CURRENT_BINARY_DIR}/scenario-home")
+
+add_test(NAME app.headless_boot
+  COMMAND quorvix --headless --seed 7 --seconds 5 --data-dir "${scenario_home}/boot"
+          --events "${scenario_home}/boot-events.jsonl")
+set_tests_properties(app.headless_boot PROPERTIES
+  FIXTURES_SETUP boot_events)
+
+# The events file must show the start-up scene loaded.
+add_test(NAME app.headless_boot_events
+  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/boot-events.jsonl")
+set_tests_properties(app.headless_boot_events PROPERTIES
+  FIXTURES_REQUIRED boot_events
+  PASS_REGULAR_EXPRESSION "\"type\":\"scene_loaded\",\"name\":\"Startup\",\"index\":0")
+
+add_test(NAME app.malformed_scene_names_the_file
+  COMMAND quorvix --headless --seconds 1 --data-dir "${scenario_home}/broken"
+          --assets "${CMAKE_CURRENT_LIST_DIR}/fixtures/broken")
+set_tests_properties(app.malformed_scene_names_the_file PROPERTIES
+  PASS_REGULAR_EXPRESSION "scenes/Broken.json: object \"Course/Spinner 3\".*NoSuchComponent")
+
+add_test(NAME app.bad_option_is_refused COMMAND quorvix --speed warp)
+set_tests_properties(app.bad_option_is_refused PROPERTIES WILL_FAIL TRUE)
+
+add_test(NAME app.help COMMAND quorvix --help)
+set_tests_properties(app.help PROPERTIES PASS_REGULAR_EXPRESSION "--headless")
