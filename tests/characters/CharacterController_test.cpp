@@ -124,3 +124,40 @@ INSTANTIATE_TEST_SUITE_P(Walls, CameraBehindThePlayer,
 
 }  // namespace
 }  // namespace quorvix::test
+
+namespace quorvix::test {
+namespace {
+
+struct SpinnerCase {
+  std::string name;
+  float spinnerZ;   // relative to the player, who faces +z
+  float pushSign;   // direction of the push along z
+};
+
+class SpinnerHitsThePlayer : public PlayerOnCourse, public ::testing::WithParamInterface<SpinnerCase> {};
+
+TEST_P(SpinnerHitsThePlayer, KnocksOverAndPushesOnceWithinThreeSeconds) {
+  AddRegistry(Map::Hexagon);
+  ExamplePlayer& player = AddPlayer({0, 0, 0});
+  Frames(0.2f);
+  CharacterController& character = *player.Character;
+  AddBox("Spinner", {0, 1, GetParam().spinnerZ}, {2, 1, 0.6f}, "Spinner");
+  Frames(0.1f);
+  EXPECT_TRUE(character.fallDown);
+  EXPECT_TRUE(character.contact);
+  float pushed = character.transform().position().z;
+  EXPECT_GT(pushed * GetParam().pushSign, 0.2f);
+  const float nextFallTime = character.nextFallTime;
+  Frames(1);
+  EXPECT_FLOAT_EQ(character.nextFallTime, nextFallTime) << "no second knock-over within 3 s";
+  Frames(2.5f);
+  EXPECT_FALSE(character.fallDown);
+  EXPECT_FALSE(character.contact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SpinnerHitsThePlayer,
+                         ::testing::Values(SpinnerCase{"InFront", 0.6f, -1}, SpinnerCase{"Behind", -0.6f, 1}),
+                         [](const ::testing::TestParamInfo<SpinnerCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvix::test
