@@ -140,7 +140,7 @@ void PlayerDataManager::InitData() {
   }
   runningID = qv::Animator::StringToHash("Running");
   idleID = qv::Animator::StringToHash("Idle");
-  startFallID = qv::Animator::StringToHash("StartFall");
+  startFallID = qv::Animator::StringToHash("Startfall");
   jumpID = qv::Animator::StringToHash("Jump");
 }
 

@@ -50,7 +50,7 @@ TEST_F(PlayerDataManagerTest, RosterHoldsFiftyUnplacedLivingBotsWithSkinsAndName
   }
   EXPECT_EQ(PlayerDataManager::runningID, qv::Animator::StringToHash("Running"));
   EXPECT_EQ(PlayerDataManager::idleID, qv::Animator::StringToHash("Idle"));
-  EXPECT_EQ(PlayerDataManager::startFallID, qv::Animator::StringToHash("StartFall"));
+  EXPECT_EQ(PlayerDataManager::startFallID, qv::Animator::StringToHash("Startfall"));
   EXPECT_EQ(PlayerDataManager::jumpID, qv::Animator::StringToHash("Jump"));
 }
 
