@@ -3,6 +3,9 @@
 #include <time.h>
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "analytics/GameEventTracker.h"
 #include "online/OnlineServicesManager.h"

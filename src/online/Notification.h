@@ -4,8 +4,6 @@
 // notification service reports itself ready. One instance for the process; it survives scene loads.
 #include <chrono>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "online/MulticastCallback.h"
 #include "platform/engine/Routine.h"
