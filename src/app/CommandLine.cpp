@@ -31,6 +31,12 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                  "Remote values from this JSON file or http(s) address (default: assets/remote/console.json)");
   cli.add_option("--screenshot", options.screenshotFile,
                  "Render the frame after --seconds to FILE (PNG) and exit; works without a display");
+  cli.add_option("--matches", options.matches, "Play N matches, moving on through every screen, then exit 0")
+      ->check(CLI::PositiveNumber);
+  cli.add_flag("--autopilot", options.autopilot, "A bot brain drives the player through the joystick's path");
+  cli.add_option("--round-scene", options.roundScene, "Every round plays this scene (name or build index)");
+  cli.add_option("--ads", options.ads, "What rewarded videos do: complete, skip, unavailable or fail")
+      ->check(CLI::IsMember({"complete", "skip", "unavailable", "fail"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -21,6 +21,10 @@ struct AppOptions {
   bool offline = false;
   std::string remoteConfig;    // a console file or address instead of the shipped values
   std::string screenshotFile;  // render one frame after --seconds, write it as PNG, exit
+  int matches = 0;             // matches to play, pressing on through every screen
+  bool autopilot = false;      // a bot brain drives the player through the joystick's path
+  std::string roundScene;      // every round plays this scene
+  std::string ads = "complete";  // what the stand-in rewarded video does
 };
 
 // The parsed options, or the exit code when the program should stop (after --help: 0; after an

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/MatchDriver.h"
 #include "app/PlatformServices.h"
+#include "characters/PlayerAutopilot.h"
+#include "core/ScenesManager.h"
 #include "app/SceneCatalog.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -16,6 +19,7 @@
 #include "platform/render/scene/RenderAssets.h"
 #include "platform/render/scene/RenderSystem.h"
 #include "platform/services/events/EventStream.h"
+#include "platform/services/notifications/NotificationDeliverySystem.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "platform/ui/UiSystem.h"
 
@@ -66,6 +70,9 @@ bool GameApp::SetUp(std::string& error) {
   world_ = std::make_unique<qv::World>();
   AddSystems();
   if (!InstallSceneCatalog(*world_, assets, error)) return false;
+  if (!ApplyRoundScene(error)) return false;
+  PlayerAutopilot::Enabled = options_.autopilot;
+  if (options_.matches > 0) world_->AddSystem<MatchDriver>(*world_, options_.matches);
   world_->scenes().SetErrorHandler([this](const std::string& message) {
     if (fatalError_.empty()) fatalError_ = message;
   });
@@ -98,11 +105,25 @@ bool GameApp::OpenWindow(std::string& error) {
 
 void GameApp::AddSystems() {
   qv::PhysicsSystem::Of(*world_);
+  world_->AddSystem<qv::NotificationDeliverySystem>();
   qv::UiSystem& ui = qv::UiSystem::Get();
   ui.SetScreenSize(renderer_ ? renderer_->Viewport().ToVec2() : qv::Vec2(1920, 1080));
   if (!renderer_) return;
   auto& render = world_->AddSystem<qv::RenderSystem>(*world_, *renderer_);
   render.DrawInterface(font_, renderAssets_->Sprites());
+}
+
+bool GameApp::ApplyRoundScene(std::string& error) {
+  if (options_.roundScene.empty()) return true;
+  const qv::SceneManager& scenes = world_->scenes();
+  bool numeric = options_.roundScene.find_first_not_of("0123456789") == std::string::npos;
+  int index = numeric ? std::stoi(options_.roundScene) : scenes.BuildIndexOf(options_.roundScene);
+  if (index < 0 || index >= scenes.sceneCountInBuildSettings()) {
+    error = "there is no round scene '" + options_.roundScene + "' in the build";
+    return false;
+  }
+  ScenesManager::forcedRoundScene = index;
+  return true;
 }
 
 bool GameApp::StartFirstScene(std::string& error) {
@@ -127,8 +148,8 @@ bool GameApp::ReachedEnd() const {
 }
 
 int GameApp::RunHeadless() {
-  if (!options_.seconds) {
-    qv::log::Error("a headless run needs an end: give --seconds S");
+  if (!options_.seconds && options_.matches == 0) {
+    qv::log::Error("a headless run needs an end: give --seconds S or --matches N");
     return 2;
   }
   auto started = std::chrono::steady_clock::now();

@@ -30,6 +30,7 @@ class GameApp {
   int RunWindowed();
   bool ReachedEnd() const;
   void RequestScreenshotAndQuit();
+  bool ApplyRoundScene(std::string& error);
 
   AppOptions options_;
   std::shared_ptr<const qv::FontAtlas> font_;

@@ -4,10 +4,12 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlMixerAudioDevice.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/services/ads/LocalAdMediation.h"
 #include "platform/services/analytics/AnalyticsService.h"
 #include "platform/services/device/DataDirectory.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/locale/LocalizationTable.h"
+#include "platform/services/notifications/LocalNotificationService.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "profile/SettingSave.h"
 #include "profile/ToolUtils.h"
@@ -38,6 +40,8 @@ bool InstallPlatformServices(const AppOptions& options, const std::filesystem::p
     qv::RemoteConfigService::SetCurrent(std::make_unique<qv::RemoteConfigService>(remoteSettings));
     qv::AnalyticsService::SetCurrent(
         std::make_unique<qv::AnalyticsService>(dataDirectory.File(qv::AnalyticsService::kFileName)));
+    qv::NotificationService::SetCurrent(
+        std::make_unique<qv::LocalNotificationService>(dataDirectory.File(qv::LocalNotificationService::kFileName)));
   } catch (const std::exception& failure) {
     error = std::string("cannot use the data directory: ") + failure.what();
     return false;
@@ -49,6 +53,11 @@ bool InstallPlatformServices(const AppOptions& options, const std::filesystem::p
   TelvaneEventTracker::GeneralGameEventTracker::SetInternetAvailability(NetworkReachable);
   SettingSave::Create(qv::Device::Current().UniqueIdentifier());
   SettingSave::Load();
+
+  qv::LocalAdSettings ads;
+  qv::ParseAdOutcome(options.ads, ads.outcome);
+  ads.autoClose = options.headless;  // nobody is there to close the stand-in video
+  qv::AdMediation::SetCurrent(std::make_unique<qv::LocalAdMediation>(ads));
 
   if (options.headless) {
     qv::AudioDevice::SetCurrent(std::make_unique<qv::NullAudioDevice>());

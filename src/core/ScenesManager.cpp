@@ -85,6 +85,10 @@ int ScenesManager::CountUniqueMap() const {
 }
 
 void ScenesManager::RandomMapInList(const std::vector<int32_t>& list) {
+  if (forcedRoundScene >= 0) {
+    sceneToLoad = forcedRoundScene;
+    return;
+  }
   const int count = static_cast<int>(list.size());
   if (count == 0) {
     qv::log::Error("ScenesManager: the round list is empty, no scene to choose");

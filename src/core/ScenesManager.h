@@ -20,6 +20,8 @@ class ScenesManager : public qv::Singleton<ScenesManager> {
 
   // Build index of the round scene chosen last.
   static inline int32_t sceneToLoad = 0;
+  // When set (a build index), every round plays this scene: for trying out one map.
+  static inline int32_t forcedRoundScene = -1;
 
   void Load1stPhase();
   void LoadTransitScreen() { LoadTransitScreenWait(0); }

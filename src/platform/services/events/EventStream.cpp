@@ -8,7 +8,8 @@ namespace qv {
 
 namespace {
 std::ofstream stream;
-}
+EventStream::Listener listener;
+}  // namespace
 
 bool EventStream::Open(const std::string& path, std::string& error) {
   Close();
@@ -26,14 +27,18 @@ void EventStream::Close() {
 
 bool EventStream::IsOpen() { return stream.is_open(); }
 
+void EventStream::SetListener(Listener newListener) { listener = std::move(newListener); }
+
 void EventStream::Emit(const std::string& type, const nlohmann::ordered_json& fields) {
-  if (!stream.is_open()) return;
+  if (!stream.is_open() && !listener) return;
   World* world = World::CurrentOrNull();
   double t = world ? world->time().time : 0.0;
   nlohmann::ordered_json line;
   line["t"] = std::round(t * 1000.0) / 1000.0;
   line["type"] = type;
   for (const auto& [key, value] : fields.items()) line[key] = value;
+  if (listener) listener(line);
+  if (!stream.is_open()) return;
   stream << line.dump() << '\n';
   stream.flush();
 }

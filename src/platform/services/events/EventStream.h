@@ -1,6 +1,7 @@
 #pragma once
 // The machine-readable record of a run: one JSON object per line, each with "t" (game seconds)
 // and "type". Scenarios, benchmarks and balancing read it; nothing is written unless opened.
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -14,8 +15,12 @@ class EventStream {
   static bool Open(const std::string& path, std::string& error);
   static void Close();
   static bool IsOpen();
-  // Writes {"t": <game time>, "type": type, ...fields}; fields keep their order.
+  // Writes {"t": <game time>, "type": type, ...fields}; fields keep their order. Listeners hear
+  // every event, whether or not a file is open.
   static void Emit(const std::string& type, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+
+  using Listener = std::function<void(const nlohmann::ordered_json& event)>;
+  static void SetListener(Listener listener);
 };
 
 }  // namespace qv

@@ -1,0 +1,97 @@
+#include "app/MatchDriver.h"
+
+#include <cstdio>
+
+#include "core/BoxPool.h"
+#include "core/EndSceneScript.h"
+#include "core/ScenesManager.h"
+#include "platform/engine/Time.h"
+#include "platform/log/Log.h"
+#include "platform/services/events/EventStream.h"
+
+namespace quorvix {
+
+namespace {
+// Roughly how long a person looks at each screen before pressing on.
+constexpr double kLobbySeconds = 1.0;
+constexpr double kSummarySeconds = 12.0;
+constexpr double kResultSeconds = 8.0;
+
+void PressPlay() {
+  if (ScenesManager* scenes = ScenesManager::Instance()) scenes->Load1stPhase();
+}
+
+void PressNextRound() {
+  if (BoxPool* summary = qv::World::Current().FindObjectOfType<BoxPool>()) summary->OnClickNextRound();
+}
+
+void PressNextGame() {
+  if (EndSceneScript* result = qv::World::Current().FindObjectOfType<EndSceneScript>()) result->OnClickLoadNextGame();
+}
+
+void PressMenu() {
+  if (EndSceneScript* result = qv::World::Current().FindObjectOfType<EndSceneScript>()) result->OnClickMenu();
+}
+}  // namespace
+
+MatchDriver::MatchDriver(qv::World& world, int matches) : world_(world), matches_(matches) {
+  qv::EventStream::SetListener([this](const nlohmann::ordered_json& event) { OnEvent(event); });
+}
+
+MatchDriver::~MatchDriver() { qv::EventStream::SetListener({}); }
+
+void MatchDriver::OnEvent(const nlohmann::ordered_json& event) {
+  const std::string type = event.value("type", "");
+  if (type == "round_started") {
+    summary_["rounds"].push_back({{"round", event["round"]}, {"map", event["map"]}, {"scene", event["scene"]}});
+  } else if (type == "round_over" && summary_.contains("rounds") && !summary_["rounds"].empty()) {
+    auto& round = summary_["rounds"].back();
+    round["playerRank"] = event["playerRank"];
+    round["qualified"] = event["playerQualified"];
+    round["alive"] = event["alive"];
+  } else if (type == "match_over") {
+    summary_["match"] = matchesPlayed_ + 1;
+    summary_["rank"] = event["rank"];
+    summary_["rewards"] = {{"gold", event["gold"]},       {"exp", event["exp"]},
+                           {"trophyChange", event["trophyChange"]}, {"level", event["level"]},
+                           {"levelUp", event["levelUp"]}};
+    std::printf("%s\n", summary_.dump().c_str());
+    std::fflush(stdout);
+    summary_ = nlohmann::ordered_json::object();
+    matchBooked_ = true;
+  }
+}
+
+void MatchDriver::PressWhenReady(double waitSeconds, const qv::TimeState& time, void (*press)()) {
+  if (pressed_ || time.time - sceneStart_ < waitSeconds) return;
+  pressed_ = true;
+  press();
+}
+
+void MatchDriver::Frame(const qv::TimeState& time) {
+  const qv::Scene& scene = world_.scenes().activeScene();
+  if (scene.buildIndex != sceneSeen_) {
+    sceneSeen_ = scene.buildIndex;
+    sceneStart_ = time.time;
+    pressed_ = false;
+  }
+  if (scene.name == ScenesManager::Menu) {
+    if (matchesPlayed_ >= matches_) {
+      finished_ = true;
+      world_.RequestQuit();
+      return;
+    }
+    PressWhenReady(kLobbySeconds, time, PressPlay);
+  } else if (scene.name == ScenesManager::KnockOut) {
+    PressWhenReady(kSummarySeconds, time, PressNextRound);
+  } else if (scene.name == ScenesManager::GameFinish && matchBooked_) {
+    if (!pressed_ && time.time - sceneStart_ >= kResultSeconds) {
+      matchBooked_ = false;
+      ++matchesPlayed_;
+      qv::log::Info("Match ", matchesPlayed_, " of ", matches_, " played");
+      PressWhenReady(kResultSeconds, time, matchesPlayed_ < matches_ ? PressNextGame : PressMenu);
+    }
+  }
+}
+
+}  // namespace quorvix
