@@ -25,3 +25,10 @@ set_tests_properties(app.bad_option_is_refused PROPERTIES WILL_FAIL TRUE)
 
 add_test(NAME app.help COMMAND quorvix --help)
 set_tests_properties(app.help PROPERTIES PASS_REGULAR_EXPRESSION "--headless")
+
+# A frame rendered offscreen, as the screenshot option promises without a display.
+add_test(NAME app.screenshot_offscreen
+  COMMAND quorvix --screenshot "${scenario_home}/menu.png" --seconds 3 --data-dir "${scenario_home}/shot")
+set_tests_properties(app.screenshot_offscreen PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+  PASS_REGULAR_EXPRESSION "Screenshot written to .*menu.png")
