@@ -10,6 +10,7 @@
 #include "core/ScenesManager.h"
 #include "core/Seat.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
@@ -30,6 +31,14 @@
 #include "ui/AudioManager.h"
 
 namespace quorvix {
+
+QV_COMPONENT(BoxPool, fields.Add("mainCamera", &BoxPool::mainCamera)
+                          .Add("seatTemplate", &BoxPool::seatTemplate)
+                          .Add("rectRank", &BoxPool::rectRank)
+                          .Add("txtRank", &BoxPool::txtRank)
+                          .Add("btnNextRound", &BoxPool::btnNextRound)
+                          .Add("offsetEachSeat", &BoxPool::offsetEachSeat));
+
 namespace {
 
 constexpr const char* kPlayerNameColor = "#29A6FF";

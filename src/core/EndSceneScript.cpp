@@ -12,6 +12,7 @@
 #include "core/ScenesManager.h"
 #include "core/SpinnerDialog.h"
 #include "online/RateMeDialog.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -33,6 +34,42 @@
 #include "ui/UITween.h"
 
 namespace quorvix {
+
+QV_COMPONENT(EndSceneScript, fields
+                                 .Add("listGoCharacterTop", &EndSceneScript::listGoCharacterTop)
+                                 .Add("listTxtNameTop", &EndSceneScript::listTxtNameTop)
+                                 .Add("rectTop3Winner", &EndSceneScript::rectTop3Winner)
+                                 .Add("rectRadiantGradient", &EndSceneScript::rectRadiantGradient)
+                                 .Add("goLoser", &EndSceneScript::goLoser)
+                                 .Add("txtRankLose", &EndSceneScript::txtRankLose)
+                                 .Add("txtNameLose", &EndSceneScript::txtNameLose)
+                                 .Add("rectUIPart", &EndSceneScript::rectUIPart)
+                                 .Add("txtGoldAmount", &EndSceneScript::txtGoldAmount)
+                                 .Add("txtExpAmount", &EndSceneScript::txtExpAmount)
+                                 .Add("GoldTextHolder", &EndSceneScript::GoldTextHolder)
+                                 .Add("ExpTextHolder", &EndSceneScript::ExpTextHolder)
+                                 .Add("txtTrophyResult", &EndSceneScript::txtTrophyResult)
+                                 .Add("txtRankResult", &EndSceneScript::txtRankResult)
+                                 .Add("btnTwiceReward", &EndSceneScript::btnTwiceReward)
+                                 .Add("btnMenu", &EndSceneScript::btnMenu)
+                                 .Add("btnLoadNextGame", &EndSceneScript::btnLoadNextGame)
+                                 .Add("spinnerDialog", &EndSceneScript::spinnerDialog)
+                                 .Add("rectSpinner", &EndSceneScript::rectSpinner)
+                                 .Add("goUIClaimer", &EndSceneScript::goUIClaimer)
+                                 .Add("goGoldClaimer", &EndSceneScript::goGoldClaimer)
+                                 .Add("goExpClaimer", &EndSceneScript::goExpClaimer)
+                                 .Add("txtFatorReward", &EndSceneScript::txtFatorReward)
+                                 .Add("btnClaimReward", &EndSceneScript::btnClaimReward)
+                                 .Add("btnDismissReward", &EndSceneScript::btnDismissReward)
+                                 .Add("goUINextGame", &EndSceneScript::goUINextGame)
+                                 .Add("LevelUpPan", &EndSceneScript::LevelUpPan)
+                                 .Add("StarRotate", &EndSceneScript::StarRotate)
+                                 .Add("txtLevelUp", &EndSceneScript::txtLevelUp)
+                                 .Add("txtLevelUpGoldReward", &EndSceneScript::txtLevelUpGoldReward)
+                                 .Add("txtLevelUpExpReward", &EndSceneScript::txtLevelUpExpReward)
+                                 .Add("OkBtn", &EndSceneScript::OkBtn)
+                                 .Add("LoadMenuBtn", &EndSceneScript::LoadMenuBtn));
+
 namespace {
 
 constexpr float kPanelOutX = 332;

@@ -4,6 +4,7 @@
 
 #include "analytics/GameEventTracker.h"
 #include "core/EndSceneScript.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -13,6 +14,18 @@
 #include "ui/AudioManager.h"
 
 namespace quorvix {
+
+// The prize enum and the item struct live in headers only, so they register with the spinner.
+QV_ENUM(SpinnerType, {"GOLD_X3", SpinnerType::GOLD_X3}, {"GOLD_X4", SpinnerType::GOLD_X4},
+        {"GOLD_X5", SpinnerType::GOLD_X5}, {"EXP_X3", SpinnerType::EXP_X3}, {"EXP_X4", SpinnerType::EXP_X4},
+        {"EXP_X5", SpinnerType::EXP_X5});
+QV_STRUCT(ItemSpinner, fields.Add("spinnerType", &ItemSpinner::spinnerType).Add("rate", &ItemSpinner::rate));
+QV_COMPONENT(SpinnerDialog, fields.Add("endSceneScript", &SpinnerDialog::endSceneScript)
+                                .Add("btnSpin", &SpinnerDialog::btnSpin)
+                                .Add("wheelSpinner", &SpinnerDialog::wheelSpinner)
+                                .Add("listItemSpinner", &SpinnerDialog::listItemSpinner)
+                                .Add("animationCurves", &SpinnerDialog::animationCurves));
+
 
 std::string_view SpinnerDialog::SpinnerTypeName(SpinnerType type) {
   switch (type) {
