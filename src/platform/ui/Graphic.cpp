@@ -15,7 +15,8 @@ QV_COMPONENT(Image, fields.Add("color", &Graphic::color)
                         .Add("raycastTarget", &Graphic::raycastTarget)
                         .Add("sprite", &Image::sprite)
                         .Add("fillMethod", &Image::fillMethod)
-                        .Add("fillAmount", &Image::fillAmount));
+                        .Add("fillAmount", &Image::fillAmount)
+                        .Add("cornerRadius", &Image::cornerRadius));
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 

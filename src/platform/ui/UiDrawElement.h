@@ -29,6 +29,7 @@ struct UiDrawElement {
   std::string sprite{};  // empty: a plain colour
   Image::FillMethod fillMethod = Image::FillMethod::None;
   float fillAmount = 1;
+  float cornerRadius = 0;  // pixels
 
   // Texts: runs in reading order, colours with tint and alpha applied, sizes in pixels.
   std::vector<TextRun> runs{};

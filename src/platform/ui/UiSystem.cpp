@@ -244,6 +244,7 @@ void UiSystem::BuildDrawList() {
       element.sprite = image->sprite;
       element.fillMethod = image->fillMethod;
       element.fillAmount = image->fillAmount;
+      element.cornerRadius = image->cornerRadius * std::abs(graphic.rectTransform()->ComputePlacement().scale.y);
     } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
       element.kind = UiDrawElement::Kind::Text;
       element.runs = text->Runs();

@@ -126,6 +126,7 @@ TEST_F(UiSystemTest, DrawListInOrderWithGroupAlphaTintAndScaledText) {
   icon.color = Color{1, 1, 1, 0.8f};
   icon.fillMethod = Image::FillMethod::Radial360;
   icon.fillAmount = 0.25f;
+  icon.cornerRadius = 16;
   RectTransform& label = Element("Label", group.transform(), {0.5f, 0.5f}, {0, 0}, {300, 60});
   Text& text = label.gameObject().AddComponent<Text>();
   text.text = "<color=red>9</color> gold";
@@ -144,6 +145,7 @@ TEST_F(UiSystemTest, DrawListInOrderWithGroupAlphaTintAndScaledText) {
   EXPECT_FLOAT_EQ(list[1].color.a, 0.4f);
   EXPECT_EQ(list[1].fillMethod, Image::FillMethod::Radial360);
   EXPECT_FLOAT_EQ(list[1].fillAmount, 0.25f);
+  EXPECT_FLOAT_EQ(list[1].cornerRadius, 8) << "corners scale with the canvas";
 
   ASSERT_EQ(list[2].kind, UiDrawElement::Kind::Text);
   ASSERT_EQ(list[2].runs.size(), 2u);

@@ -28,6 +28,7 @@ void ReadImage(const UiDrawElement& element, const Flipper& flip, UiDrawSink& si
   UiRectPiece piece{.box = flip(element.rect),
                     .color = element.color,
                     .spriteName = element.sprite,
+                    .cornerRadius = element.cornerRadius,
                     .clockwiseDegrees = -element.rotationDegrees,
                     .clip = flip(element.clip)};
   // A horizontal fill shows the left part of the picture, not a squeezed whole.

@@ -22,6 +22,7 @@ struct UiRectPiece {
   int spriteIndex = -1;
   Vec2 uvMin{0, 0};
   Vec2 uvMax{1, 1};
+  float cornerRadius = 0;  // pixels
   float clockwiseDegrees = 0;
   std::optional<ScreenBox> clip{};
 };

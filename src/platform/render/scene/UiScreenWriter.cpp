@@ -35,6 +35,7 @@ void UiScreenWriter::AddRect(const UiRectPiece& piece) {
                           .texture = hasSprite && sprites_ ? sprites_(piece.spriteName, piece.spriteIndex) : nullptr,
                           .uvMin = piece.uvMin,
                           .uvMax = piece.uvMax,
+                          .cornerRadius = piece.cornerRadius,
                           .rotationDegrees = piece.clockwiseDegrees,
                           .clip = ToClip(piece.clip)};
 }

@@ -23,11 +23,12 @@ class RecordingSink final : public UiDrawSink {
     float clockwiseDegrees;
     Vec2 uvMax;
     std::optional<ScreenBox> clip;
+    float cornerRadius = 0;
   };
 
   void AddRect(const UiRectPiece& piece) override {
     pieces.push_back({false, std::string(piece.spriteName), piece.box.min, piece.box.size, piece.color,
-                      piece.clockwiseDegrees, piece.uvMax, piece.clip});
+                      piece.clockwiseDegrees, piece.uvMax, piece.clip, piece.cornerRadius});
   }
   void AddText(const UiTextPiece& piece) override {
     pieces.push_back({true, std::string(piece.text), piece.topLeft, {LineWidth(piece.text, piece.size), piece.size},
@@ -80,6 +81,7 @@ TEST(UiDrawListReaderTest, PicturesFlipToTheTopLeftOriginAndTurnClockwise) {
   panel.color = Color{1, 0, 0, 0.5f};
   panel.rotationDegrees = 30;
   panel.clip = Rect{{0, 0}, {200, 100}};
+  panel.cornerRadius = 12;
   RecordingSink sink;
   UiDrawListReader::Read({panel}, kScreenHeight, sink);
 
@@ -90,6 +92,7 @@ TEST(UiDrawListReaderTest, PicturesFlipToTheTopLeftOriginAndTurnClockwise) {
   EXPECT_EQ(piece.size, Vec2(100, 50));
   EXPECT_EQ(piece.color, panel.color);
   EXPECT_EQ(piece.clockwiseDegrees, -30);
+  EXPECT_EQ(piece.cornerRadius, 12);
   ASSERT_TRUE(piece.clip);
   EXPECT_EQ(piece.clip->min, Vec2(0, 300));
   EXPECT_EQ(piece.clip->size, Vec2(200, 100));
