@@ -6,6 +6,7 @@
 #include "analytics/GameEventTracker.h"
 #include "analytics/ImpressionData.h"
 #include "online/RemoteConfig.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/services/ads/AdMediation.h"
@@ -16,6 +17,8 @@
 #include "ui/ToastUIScript.h"
 
 namespace quorvix {
+
+QV_COMPONENT(AdsManager);
 
 namespace {
 std::string& ApplicationKeySetting() {

@@ -1,8 +1,12 @@
 #include "ads/WaitLoadingAdsScreen.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 
 namespace quorvix {
+
+QV_COMPONENT(WaitLoadingAdsScreen, fields.Add("container", &WaitLoadingAdsScreen::container)
+                                       .Add("btnClose", &WaitLoadingAdsScreen::btnClose));
 
 void WaitLoadingAdsScreen::Start() {
   if (btnClose) btnClose->onClick.AddListener([this] { Close(); });

@@ -1,10 +1,15 @@
 #include "core/CloseScreenFX.h"
 
 #include "core/PlayerDataManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/tween/TweenService.h"
 #include "profile/ToolUtils.h"
 
 namespace quorvix {
+
+QV_COMPONENT(CloseScreenFX, fields.Add("goElementHolder", &CloseScreenFX::goElementHolder)
+                                .Add("trfGoUp", &CloseScreenFX::trfGoUp)
+                                .Add("trfGoDown", &CloseScreenFX::trfGoDown));
 
 void CloseScreenFX::Initial() {
   if (goElementHolder) goElementHolder->SetActive(false);

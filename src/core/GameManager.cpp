@@ -13,6 +13,7 @@
 #include "core/RankManager.h"
 #include "core/ScenesManager.h"
 #include "online/NetworkChecking.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -24,6 +25,11 @@
 #include "profile/SettingSave.h"
 
 namespace quorvix {
+
+QV_COMPONENT(GameManager, fields.Add("txtCountDown", &GameManager::txtCountDown)
+                              .Add("txtRoundTimer", &GameManager::txtRoundTimer)
+                              .Add("txtRounds", &GameManager::txtRounds)
+                              .Add("rectMapDesc", &GameManager::rectMapDesc));
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "online/ConfigData.h"
 #include "online/RemoteConfig.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
@@ -16,6 +17,9 @@
 #include "profile/SkinManager.h"
 
 namespace quorvix {
+
+QV_COMPONENT(PlayerDataManager);
+
 namespace {
 
 constexpr const char* kFallbackCountry = "US";

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/ScenesManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
@@ -14,6 +15,10 @@
 #include "profile/HelperFunction.h"
 
 namespace quorvix {
+
+QV_COMPONENT(Pooler, fields.Add("DinoTemplate", &Pooler::DinoTemplate)
+                         .Add("DinoPlayerController", &Pooler::DinoPlayerController)
+                         .Add("DinoPlayer", &Pooler::DinoPlayer));
 
 namespace {
 

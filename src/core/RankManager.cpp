@@ -13,6 +13,7 @@
 #include "core/Pooler.h"
 #include "core/ReviveManager.h"
 #include "core/ScenesManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -26,6 +27,15 @@
 #include "ui/UITween.h"
 
 namespace quorvix {
+
+QV_COMPONENT(RankManager, fields.Add("txtRank", &RankManager::txtRank)
+                              .Add("txtFinished", &RankManager::txtFinished)
+                              .Add("imgEliminated", &RankManager::imgEliminated)
+                              .Add("imgQualified", &RankManager::imgQualified)
+                              .Add("imgFinishedFlag", &RankManager::imgFinishedFlag)
+                              .Add("imgFinishCount", &RankManager::imgFinishCount)
+                              .Add("spDeathFinish", &RankManager::spDeathFinish)
+                              .Add("player", &RankManager::player));
 
 namespace {
 void PlaySound(SoundFX sound) {

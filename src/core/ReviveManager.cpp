@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "analytics/GameEventTracker.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
@@ -11,6 +12,12 @@
 #include "ui/Popup.h"
 
 namespace quorvix {
+
+QV_COMPONENT(ReviveManager, fields.Add("panel", &ReviveManager::panel)
+                                .Add("btnRevive", &ReviveManager::btnRevive)
+                                .Add("btnNoThank", &ReviveManager::btnNoThank)
+                                .Add("txtCountDown", &ReviveManager::txtCountDown)
+                                .Add("timeShowDialog", &ReviveManager::timeShowDialog));
 
 void ReviveManager::Initial() {
   if (panel) panel->SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "analytics/GameEventTracker.h"
 #include "core/PlayerDataManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PrefsStore.h"
@@ -12,6 +13,8 @@
 #include "profile/PlayerPrefX.h"
 
 namespace quorvix {
+
+QV_COMPONENT(ScenesManager);
 
 namespace {
 

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/prefs/PrefsStore.h"
 #include "profile/KeyGame.h"
 
 namespace quorvix {
+
+QV_COMPONENT(CoinManager);
+
 namespace {
 
 int32_t ClampToInt32(int64_t value) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
@@ -12,6 +13,9 @@
 #include "profile/SkinTextureMapper.h"
 
 namespace quorvix {
+
+QV_COMPONENT(SkinManager);
+
 namespace {
 
 constexpr int kModelCount = 3;

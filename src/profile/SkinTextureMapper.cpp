@@ -1,9 +1,13 @@
 #include "profile/SkinTextureMapper.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "profile/SkinCatalog.h"
 
 namespace quorvix {
+
+QV_COMPONENT(SkinTextureMapper);
+
 namespace {
 
 template <typename Table>

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
 
 namespace quorvix {
+
+QV_ENUM(Map, {"DoorDash", Map::DoorDash}, {"SeeSaw", Map::SeeSaw}, {"BlockParty", Map::BlockParty},
+        {"Hexagon", Map::Hexagon}, {"JumpClub", Map::JumpClub}, {"MemoryMatching", Map::MemoryMatching},
+        {"Planet", Map::Planet}, {"Race1", Map::Race1}, {"Race2", Map::Race2}, {"Race3", Map::Race3},
+        {"Soccer", Map::Soccer}, {"TileFall", Map::TileFall}, {"CrownSteal", Map::CrownSteal},
+        {"StatuesGame", Map::StatuesGame}, {"Race4", Map::Race4});
+QV_COMPONENT(DestinationManager, fields.Add("currentMap", &DestinationManager::currentMap)
+                                     .Add("DestinationsParent", &DestinationManager::DestinationsParent)
+                                     .Add("shrinkAmount", &DestinationManager::shrinkAmount)
+                                     .Add("showMesh", &DestinationManager::showMesh));
 
 namespace {
 
@@ -185,7 +196,8 @@ qv::Vec3 DestinationManager::GetClosestBackward(int& index, qv::Vec3 startPos) {
 
 qv::Vec3 DestinationManager::GetFinishPos() const {
   if (currentMap == Map::CrownSteal) return maxVector;
-  if (IsRaceMap()) return getPosWithIndex(lastIndex);
+  // A course without destinations has no line to cross.
+  if (IsRaceMap()) return Destinations.empty() ? maxVector : getPosWithIndex(lastIndex);
   return qv::Vec3(0);
 }
 

@@ -126,6 +126,13 @@ TEST_F(DestinationManagerTest, CrownStealFinishCanNeverBeCrossed) {
   EXPECT_FALSE(1e30f > registry.GetFinishPos().z);
 }
 
+TEST_F(DestinationManagerTest, RaceWithoutDestinationsHasAFinishNobodyCrosses) {
+  Marker("StartingGround", {0, 0, 0});
+  DestinationManager& registry = Registry(Map::Race1);
+  ASSERT_TRUE(registry.Destinations.empty());
+  EXPECT_EQ(registry.GetFinishPos(), qv::Vec3(3.4028235e38f));
+}
+
 TEST_F(DestinationManagerTest, SurvivalMapsKeepAnEmptyListAndFinishAtTheOrigin) {
   Marker("Destination", {0, 0, 10});
   DestinationManager& registry = Registry(Map::Hexagon);
