@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Draws the interface sprites (sky gradient, coin, trophy, star, glow, cloud) into assets/textures.
+
+Run from anywhere: python3 tools/make_ui_sprites.py. Only the standard library is used, so the
+pictures can be redrawn on any machine and stay the same byte for byte.
+"""
+import math
+import pathlib
+import struct
+import zlib
+
+OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "textures"
+SAMPLES = 4  # per axis, for smooth edges
+
+
+def write_png(path, width, height, pixels):
+    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    path.write_bytes(png)
+
+
+def hex_color(text, alpha=1.0):
+    return (int(text[1:3], 16) / 255, int(text[3:5], 16) / 255, int(text[5:7], 16) / 255, alpha)
+
+
+def mix(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def render(width, height, shade):
+    """shade(u, v) gives (r, g, b, a) or None at a point in 0..1 (v down); samples are averaged."""
+    pixels = []
+    for y in range(height):
+        for x in range(width):
+            r = g = b = a = 0.0
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    c = shade((x + (sx + 0.5) / SAMPLES) / width, (y + (sy + 0.5) / SAMPLES) / height)
+                    if c:
+                        r += c[0] * c[3]
+                        g += c[1] * c[3]
+                        b += c[2] * c[3]
+                        a += c[3]
+            n = SAMPLES * SAMPLES
+            if a > 0:
+                pixels += [round(r / a * 255), round(g / a * 255), round(b / a * 255), round(a / n * 255)]
+            else:
+                pixels += [255, 255, 255, 0]
+    return pixels
+
+
+def layered(*layers):
+    """The topmost layer whose shape holds the point paints it."""
+    def shade(u, v):
+        for inside, color in reversed(layers):
+            if inside(u, v):
+                return color(u, v) if callable(color) else color
+        return None
+    return shade
+
+
+def circle(cx, cy, r):
+    return lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r
+
+
+def box(x0, y0, x1, y1):
+    return lambda u, v: x0 <= u <= x1 and y0 <= v <= y1
+
+
+def rounded_box(x0, y0, x1, y1, radius):
+    def inside(u, v):
+        qx = max(x0 + radius - u, 0, u - (x1 - radius))
+        qy = max(y0 + radius - v, 0, v - (y1 - radius))
+        return qx * qx + qy * qy <= radius * radius and x0 <= u <= x1 and y0 <= v <= y1
+    return inside
+
+
+def star(cx, cy, outer, inner, points=5):
+    corners = []
+    for i in range(points * 2):
+        angle = -math.pi / 2 + i * math.pi / points
+        radius = outer if i % 2 == 0 else inner
+        corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+
+    def inside(u, v):
+        hit = False
+        for i in range(len(corners)):
+            (x0, y0), (x1, y1) = corners[i], corners[i - 1]
+            if (y0 > v) != (y1 > v) and u < (x1 - x0) * (v - y0) / (y1 - y0) + x0:
+                hit = not hit
+        return hit
+    return inside
+
+
+def union(*shapes):
+    return lambda u, v: any(shape(u, v) for shape in shapes)
+
+
+def sky_gradient():
+    top, middle, bottom = hex_color("#6CC0FF"), hex_color("#BFE6FF"), hex_color("#FFF2C2")
+
+    def shade(_, v):
+        return mix(top, middle, v / 0.6) if v < 0.6 else mix(middle, bottom, (v - 0.6) / 0.4)
+    return 4, 256, shade
+
+
+def coin():
+    rim, face, light = hex_color("#E8961C"), hex_color("#FFC93C"), hex_color("#FFE58A")
+    return 128, 128, layered(
+        (circle(0.5, 0.5, 0.47), rim),
+        (circle(0.5, 0.47, 0.42), face),
+        (circle(0.5, 0.47, 0.30), rim),
+        (circle(0.5, 0.47, 0.26), face),
+        (rounded_box(0.45, 0.30, 0.55, 0.64, 0.04), light),
+        (circle(0.34, 0.30, 0.06), hex_color("#FFFFFF", 0.8)))
+
+
+def trophy():
+    dark, gold, light = hex_color("#D9861A"), hex_color("#FFC93C"), hex_color("#FFE58A")
+    bowl = lambda u, v: v >= 0.12 and (u - 0.5) ** 2 / 0.30 ** 2 + (v - 0.12) ** 2 / 0.46 ** 2 <= 1
+    handles = lambda u, v: (0.05 <= ((abs(u - 0.5) - 0.30) ** 2 + (v - 0.30) ** 2) ** 0.5 <= 0.13
+                            and abs(u - 0.5) > 0.26)
+    return 128, 128, layered(
+        (handles, dark),
+        (box(0.43, 0.55, 0.57, 0.78), dark),
+        (rounded_box(0.24, 0.76, 0.76, 0.93, 0.05), dark),
+        (rounded_box(0.29, 0.79, 0.71, 0.90, 0.03), gold),
+        (box(0.18, 0.08, 0.82, 0.16), dark),
+        (bowl, gold),
+        (lambda u, v: bowl(u, v) and u < 0.40 and v < 0.42 and u > 0.30, light),
+        (star(0.55, 0.33, 0.11, 0.05), hex_color("#FFF4C2")))
+
+
+def level_star():
+    return 128, 128, layered(
+        (star(0.5, 0.54, 0.50, 0.26), hex_color("#2F6FD6")),
+        (star(0.5, 0.54, 0.40, 0.20), hex_color("#5AA8FF")),
+        (star(0.46, 0.50, 0.16, 0.08), hex_color("#FFFFFF", 0.35)))
+
+
+def soft_glow():
+    def shade(u, v):
+        d = math.hypot(u - 0.5, v - 0.5) / 0.5
+        return (1, 1, 1, max(0.0, 1 - d) ** 2) if d < 1 else None
+    return 128, 128, shade
+
+
+def cloud():
+    body = union(circle(0.30, 0.62, 0.22), circle(0.52, 0.45, 0.30), circle(0.74, 0.62, 0.20),
+                 rounded_box(0.10, 0.55, 0.92, 0.84, 0.14))
+    white, shadow = hex_color("#FFFFFF"), hex_color("#DDEBFA")
+    return 256, 128, layered((body, lambda u, v: mix(white, shadow, max(0.0, (v - 0.55) / 0.3))))
+
+
+SPRITES = {
+    "UiSkyGradient": sky_gradient,
+    "UiCoin": coin,
+    "UiTrophy": trophy,
+    "UiStar": level_star,
+    "UiSoftGlow": soft_glow,
+    "UiCloud": cloud,
+}
+
+if __name__ == "__main__":
+    OUT.mkdir(parents=True, exist_ok=True)
+    for name, make in SPRITES.items():
+        width, height, shade = make()
+        write_png(OUT / f"{name}.png", width, height, render(width, height, shade))
+        print(f"assets/textures/{name}.png")
