@@ -32,3 +32,15 @@ add_test(NAME app.screenshot_offscreen
 set_tests_properties(app.screenshot_offscreen PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
   PASS_REGULAR_EXPRESSION "Screenshot written to .*menu.png")
+
+# A whole Race1 round with the autopilot: 50 characters start and the round comes to an end.
+add_test(NAME app.race1_round
+  COMMAND quorvix --headless --autopilot --matches 1 --round-scene Race1 --seed 3 --seconds 400
+          --log-level error --data-dir "${scenario_home}/race1" --events "${scenario_home}/race1-events.jsonl")
+set_tests_properties(app.race1_round PROPERTIES FIXTURES_SETUP race1_events)
+
+add_test(NAME app.race1_round_events
+  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/race1-events.jsonl")
+set_tests_properties(app.race1_round_events PROPERTIES
+  FIXTURES_REQUIRED race1_events
+  PASS_REGULAR_EXPRESSION "\"type\":\"round_started\",\"round\":1,\"map\":7,\"scene\":\"Race1\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":7")

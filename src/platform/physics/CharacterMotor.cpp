@@ -223,6 +223,8 @@ void CharacterMotor::SetEnabled(bool enabled) {
 
 void CharacterMotor::SetPosition(Vec3 position, bool bypassInterpolation) {
   position_ = position;
+  // A teleport from a step callback (a respawn) is where the rest of that step starts from.
+  initialPosition_ = position;
   if (bypassInterpolation) interpolationStartPosition_ = position;
   carrierBody_ = {};
   CommitBody();

@@ -25,6 +25,33 @@ TEST(CharacterMotor, FallsAndLandsStableWithoutSinking) {
   EXPECT_NEAR(motor->BaseVelocity().y, 0.f, 1e-3f);
 }
 
+// Controllers that respawn from BeforeCharacterUpdate read the step's start position afterwards.
+class RespawnController : public WalkController {
+ public:
+  RespawnController(CharacterMotor& motor, Vec3 respawnAt) : WalkController(motor), motor_(motor), respawnAt_(respawnAt) {}
+  void BeforeCharacterUpdate(float deltaTime) override {
+    WalkController::BeforeCharacterUpdate(deltaTime);
+    if (motor_.InitialSimulationPosition().y >= -5) return;
+    motor_.SetPosition(respawnAt_, true);
+    seenAfterRespawn = motor_.InitialSimulationPosition();
+  }
+  Vec3 seenAfterRespawn{0};
+
+ private:
+  CharacterMotor& motor_;
+  Vec3 respawnAt_;
+};
+
+TEST(CharacterMotor, TeleportInsideAStepMovesTheStepStart) {
+  MotorScene scene;
+  auto motor = scene.AddCharacter(Vec3(40, 3, 0));  // beside the floor: it falls
+  RespawnController controller(*motor, Vec3(0, 1, 0));
+  scene.Run(120);
+  EXPECT_EQ(controller.seenAfterRespawn, Vec3(0, 1, 0));
+  EXPECT_TRUE(motor->GroundingStatus().isStableOnGround);
+  EXPECT_NEAR(motor->TransientPosition().x, 0.f, 0.01f);
+}
+
 struct SlopeCase {
   float degrees;
   bool walkable;
