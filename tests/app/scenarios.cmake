@@ -44,3 +44,10 @@ add_test(NAME app.race1_round_events
 set_tests_properties(app.race1_round_events PROPERTIES
   FIXTURES_REQUIRED race1_events
   PASS_REGULAR_EXPRESSION "\"type\":\"round_started\",\"round\":1,\"map\":7,\"scene\":\"Race1\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":7")
+
+# The bots get over the course in time: round 1 fills all twenty qualifying places before the clock.
+add_test(NAME app.race1_round_twenty_qualify
+  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/race1-events.jsonl")
+set_tests_properties(app.race1_round_twenty_qualify PROPERTIES
+  FIXTURES_REQUIRED race1_events
+  PASS_REGULAR_EXPRESSION "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,.*\"type\":\"round_over\",\"round\":1,")
