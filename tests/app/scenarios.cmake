@@ -51,3 +51,15 @@ add_test(NAME app.race1_round_twenty_qualify
 set_tests_properties(app.race1_round_twenty_qualify PROPERTIES
   FIXTURES_REQUIRED race1_events
   PASS_REGULAR_EXPRESSION "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,.*\"type\":\"round_over\",\"round\":1,")
+
+# A whole see-saw round with the autopilot: 50 characters start on the wide grid and the round ends.
+add_test(NAME app.seesaw_round
+  COMMAND quorvix --headless --autopilot --matches 1 --round-scene SeeSaw --seed 5 --seconds 400
+          --log-level error --data-dir "${scenario_home}/seesaw" --events "${scenario_home}/seesaw-events.jsonl")
+set_tests_properties(app.seesaw_round PROPERTIES FIXTURES_SETUP seesaw_events)
+
+add_test(NAME app.seesaw_round_events
+  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/seesaw-events.jsonl")
+set_tests_properties(app.seesaw_round_events PROPERTIES
+  FIXTURES_REQUIRED seesaw_events
+  PASS_REGULAR_EXPRESSION "\"type\":\"round_started\",\"round\":1,\"map\":1,\"scene\":\"SeeSaw\",\"characters\":50.*\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":1,.*\"type\":\"round_over\",\"round\":1,\"map\":1")
