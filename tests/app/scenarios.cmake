@@ -63,3 +63,15 @@ add_test(NAME app.seesaw_round_events
 set_tests_properties(app.seesaw_round_events PROPERTIES
   FIXTURES_REQUIRED seesaw_events
   PASS_REGULAR_EXPRESSION "\"type\":\"round_started\",\"round\":1,\"map\":1,\"scene\":\"SeeSaw\",\"characters\":50.*\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":1,.*\"type\":\"round_over\",\"round\":1,\"map\":1")
+
+# A whole Jump Club round with the autopilot: 50 characters start on the turning platform and the round ends.
+add_test(NAME app.jumpclub_round
+  COMMAND quorvix --headless --autopilot --matches 1 --round-scene JumpClub --seed 5 --seconds 400
+          --log-level error --data-dir "${scenario_home}/jumpclub" --events "${scenario_home}/jumpclub-events.jsonl")
+set_tests_properties(app.jumpclub_round PROPERTIES FIXTURES_SETUP jumpclub_events)
+
+add_test(NAME app.jumpclub_round_events
+  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/jumpclub-events.jsonl")
+set_tests_properties(app.jumpclub_round_events PROPERTIES
+  FIXTURES_REQUIRED jumpclub_events
+  PASS_REGULAR_EXPRESSION "\"type\":\"round_started\",\"round\":1,\"map\":4,\"scene\":\"JumpClub\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":4")
