@@ -6,6 +6,7 @@
 #include "characters/destination/DestinationManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace quorvix {
@@ -17,9 +18,14 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   if (!character || !character->Motor) return qv::Vec2(0);
   const qv::Vec3 up = character->Motor->CharacterUp();
   const qv::Vec3 position = character->Motor->TransientPosition();
+  if (!hasHome_) {
+    home_ = position;
+    hasHome_ = true;
+  }
   qv::Vec3 direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(position) - position, up));
 
-  if (character->Motor->GroundingStatus().isStableOnGround && GroundFallsAwayAhead(position, direction)) {
+  if (character->Motor->GroundingStatus().isStableOnGround &&
+      (GroundFallsAwayAhead(position, direction) || BarComing(position))) {
     player.JumpFunc();
   }
 
@@ -42,7 +48,19 @@ qv::Vec3 PlayerAutopilot::NextTarget(qv::Vec3 position) {
     if (target.z >= position.z && qv::Magnitude(offset) > kReachedDistance) return target;
     ++destinationIndex;
   }
-  return position + qv::axis::forward * kStraightAheadDistance;
+  if (last >= 0) return position + qv::axis::forward * kStraightAheadDistance;  // past the last: run on
+  qv::Vec3 offset = home_ - position;
+  offset.y = 0;
+  return qv::Magnitude(offset) > kHoldRadius ? home_ : position;
+}
+
+bool PlayerAutopilot::BarComing(qv::Vec3 position) {
+  qv::PhysicsSystem& physics = qv::PhysicsSystem::Of(world());
+  for (qv::BodyId body : physics.physics().OverlapSphere(position + qv::axis::up, kBarWarning)) {
+    qv::Collider* collider = physics.ColliderOf(body);
+    if (collider && (collider->CompareTag("Spinner") || collider->CompareTag("SmallSpinner"))) return true;
+  }
+  return false;
 }
 
 bool PlayerAutopilot::GroundFallsAwayAhead(qv::Vec3 position, qv::Vec3 direction) {

@@ -1,8 +1,9 @@
 #pragma once
 // A bot brain for the player's character (headless runs, attract mode): it holds the joystick axes
 // and presses the jump button's action, so the character goes through the player's whole input
-// path. It heads for the next destination of the registry (straight ahead along +z on courses
-// without any) and jumps where the ground ahead falls away.
+// path. On courses it heads for the next destination of the registry and jumps where the ground
+// ahead falls away; in arenas without destinations it holds the place it started from and jumps
+// over sweeping bars as they come.
 #include "platform/engine/Component.h"
 #include "platform/math/Math.h"
 
@@ -19,6 +20,8 @@ class PlayerAutopilot : public qv::Component {
   static constexpr float kGapProbeAhead = 1.5f;    // metres ahead of the feet where the ground is looked for
   static constexpr float kGapProbeDepth = 3;
   static constexpr float kStraightAheadDistance = 10;
+  static constexpr float kHoldRadius = 2;       // metres from the starting place before it walks back
+  static constexpr float kBarWarning = 2.5f;    // metres at which a sweeping bar makes it jump
 
   // The axes the joystick would report this frame, relative to the camera; may press jump.
   qv::Vec2 HoldJoystick(ExamplePlayer& player);
@@ -28,6 +31,10 @@ class PlayerAutopilot : public qv::Component {
  private:
   qv::Vec3 NextTarget(qv::Vec3 position);
   bool GroundFallsAwayAhead(qv::Vec3 position, qv::Vec3 direction);
+  bool BarComing(qv::Vec3 position);
+
+  bool hasHome_ = false;
+  qv::Vec3 home_{0};
 };
 
 }  // namespace quorvix
