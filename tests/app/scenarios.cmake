@@ -75,3 +75,11 @@ add_test(NAME app.jumpclub_round_events
 set_tests_properties(app.jumpclub_round_events PROPERTIES
   FIXTURES_REQUIRED jumpclub_events
   PASS_REGULAR_EXPRESSION "\"type\":\"round_started\",\"round\":1,\"map\":4,\"scene\":\"JumpClub\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":4")
+
+# The same run plays the whole match: the summary trims to exactly twenty, the result screen books
+# the rewards.
+add_test(NAME app.race1_match_reaches_the_result_screen
+  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/race1-events.jsonl")
+set_tests_properties(app.race1_match_reaches_the_result_screen PROPERTIES
+  FIXTURES_REQUIRED race1_events
+  PASS_REGULAR_EXPRESSION "\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
