@@ -1,10 +1,15 @@
 #include "characters/PlayerAutopilot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "characters/CharacterController.h"
 #include "characters/ExampleCharacterCamera.h"
 #include "characters/ExamplePlayer.h"
 #include "characters/destination/DestinationManager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -24,8 +29,9 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   }
   qv::Vec3 direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(position) - position, up));
 
+  const float secondsToApex = character->JumpUpSpeed / qv::Magnitude(character->Gravity);
   if (character->Motor->GroundingStatus().isStableOnGround &&
-      (GroundFallsAwayAhead(position, direction) || BarComing(position))) {
+      (GroundFallsAwayAhead(position, direction) || BarComing(position, up, secondsToApex))) {
     player.JumpFunc();
   }
 
@@ -54,13 +60,48 @@ qv::Vec3 PlayerAutopilot::NextTarget(qv::Vec3 position) {
   return qv::Magnitude(offset) > kHoldRadius ? home_ : position;
 }
 
-bool PlayerAutopilot::BarComing(qv::Vec3 position) {
+float PlayerAutopilot::SecondsUntilBarSweeps(qv::Vec3 barAxis, float degreesPerSecond, qv::Vec3 offset,
+                                              qv::Vec3 up) {
+  if (degreesPerSecond == 0) return std::numeric_limits<float>::infinity();
+  float ahead = qv::SignedAngle(qv::ProjectOnPlane(barAxis, up), qv::ProjectOnPlane(offset, up), up);
+  if (degreesPerSecond < 0) ahead = -ahead;
+  return std::fmod(ahead + 360, 180.f) / std::abs(degreesPerSecond);
+}
+
+// A bar is coming when it reaches out as far as the character and sweeps over it within the time
+// the jump takes to its top.
+bool PlayerAutopilot::BarComing(qv::Vec3 position, qv::Vec3 up, float secondsToApex) {
   qv::PhysicsSystem& physics = qv::PhysicsSystem::Of(world());
-  for (qv::BodyId body : physics.physics().OverlapSphere(position + qv::axis::up, kBarWarning)) {
+  for (qv::BodyId body : physics.physics().OverlapSphere(position + up, kBarLookout)) {
     qv::Collider* collider = physics.ColliderOf(body);
-    if (collider && (collider->CompareTag("Spinner") || collider->CompareTag("SmallSpinner"))) return true;
+    if (!collider || !(collider->CompareTag("Spinner") || collider->CompareTag("SmallSpinner"))) continue;
+    const qv::Vec3 pivot = collider->transform().position();
+    const qv::Vec3 offset = qv::ProjectOnPlane(position - pivot, up);
+    const qv::Vec3 axis = qv::Normalized(qv::ProjectOnPlane(collider->transform().rotation() * qv::axis::right, up));
+    const qv::Vec3 barAtReach = pivot + axis * qv::Magnitude(offset);
+    const bool reaches =
+        qv::Magnitude(qv::ProjectOnPlane(collider->ClosestPoint(barAtReach) - barAtReach, up)) < kBarReachMargin;
+    const float degreesPerSecond = DegreesPerSecond(*collider, axis, up);
+    if (reaches && SecondsUntilBarSweeps(axis, degreesPerSecond, offset, up) <= secondsToApex) return true;
   }
   return false;
+}
+
+float PlayerAutopilot::DegreesPerSecond(const qv::Collider& bar, qv::Vec3 axis, qv::Vec3 up) {
+  const double now = qv::Time::GameTime();
+  auto sighting = std::find_if(barSightings_.begin(), barSightings_.end(),
+                               [&bar](const BarSighting& seen) { return seen.bar == &bar; });
+  if (sighting == barSightings_.end()) {
+    barSightings_.push_back({&bar, axis, now, 0});
+    return 0;
+  }
+  const double elapsed = now - sighting->time;
+  if (elapsed >= kSweepSampleSeconds) {
+    sighting->degreesPerSecond = qv::SignedAngle(sighting->axis, axis, up) / static_cast<float>(elapsed);
+    sighting->axis = axis;
+    sighting->time = now;
+  }
+  return sighting->degreesPerSecond;
 }
 
 bool PlayerAutopilot::GroundFallsAwayAhead(qv::Vec3 position, qv::Vec3 direction) {

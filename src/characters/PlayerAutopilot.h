@@ -3,9 +3,16 @@
 // and presses the jump button's action, so the character goes through the player's whole input
 // path. On courses it heads for the next destination of the registry and jumps where the ground
 // ahead falls away; in arenas without destinations it holds the place it started from and jumps
-// over sweeping bars as they come.
+// over sweeping bars, timed from each bar's sweep direction and speed (as watched from frame to
+// frame) so that the bar passes beneath it at the top of the jump.
 #include "platform/engine/Component.h"
 #include "platform/math/Math.h"
+
+#include <vector>
+
+namespace qv {
+class Collider;
+}
 
 namespace quorvix {
 
@@ -21,7 +28,14 @@ class PlayerAutopilot : public qv::Component {
   static constexpr float kGapProbeDepth = 3;
   static constexpr float kStraightAheadDistance = 10;
   static constexpr float kHoldRadius = 2;       // metres from the starting place before it walks back
-  static constexpr float kBarWarning = 2.5f;    // metres at which a sweeping bar makes it jump
+  static constexpr float kBarLookout = 40;      // metres around it within which sweeping bars are watched
+  static constexpr float kBarReachMargin = 0.5f;  // metres beyond a bar's end at which it still strikes
+  static constexpr double kSweepSampleSeconds = 0.25;  // span over which a bar's sweep speed is measured
+
+  // Seconds until a bar through its pivot, lying along barAxis and turning about up at
+  // degreesPerSecond, sweeps over the point at offset from the pivot; either half of the bar counts.
+  // Infinite for a bar that does not turn.
+  static float SecondsUntilBarSweeps(qv::Vec3 barAxis, float degreesPerSecond, qv::Vec3 offset, qv::Vec3 up);
 
   // The axes the joystick would report this frame, relative to the camera; may press jump.
   qv::Vec2 HoldJoystick(ExamplePlayer& player);
@@ -31,8 +45,18 @@ class PlayerAutopilot : public qv::Component {
  private:
   qv::Vec3 NextTarget(qv::Vec3 position);
   bool GroundFallsAwayAhead(qv::Vec3 position, qv::Vec3 direction);
-  bool BarComing(qv::Vec3 position);
+  bool BarComing(qv::Vec3 position, qv::Vec3 up, float secondsToApex);
 
+  // A bar's direction when last seen, to tell its sweep speed.
+  struct BarSighting {
+    const qv::Collider* bar = nullptr;
+    qv::Vec3 axis{0};
+    double time = 0;
+    float degreesPerSecond = 0;  // measured over the last sample
+  };
+  float DegreesPerSecond(const qv::Collider& bar, qv::Vec3 axis, qv::Vec3 up);
+
+  std::vector<BarSighting> barSightings_;
   bool hasHome_ = false;
   qv::Vec3 home_{0};
 };
