@@ -18,7 +18,8 @@ function(qv_library name)
 endfunction()
 
 function(qv_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 reports impossible std::string copies as overlapping at -O3 (a known false positive).
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   target_compile_definitions(${target} PUBLIC GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
 endfunction()
 
