@@ -33,53 +33,38 @@ set_tests_properties(app.screenshot_offscreen PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
   PASS_REGULAR_EXPRESSION "Screenshot written to .*menu.png")
 
-# A whole Race1 round with the autopilot: 50 characters start and the round comes to an end.
-add_test(NAME app.race1_round
-  COMMAND quorvix --headless --autopilot --matches 1 --round-scene Race1 --seed 3 --seconds 400
-          --log-level error --data-dir "${scenario_home}/race1" --events "${scenario_home}/race1-events.jsonl")
-set_tests_properties(app.race1_round PROPERTIES FIXTURES_SETUP race1_events)
+# A match played headless with the autopilot, every round on one scene; its events file is shared
+# by the checks that name the run.
+function(qv_match_run name scene seed)
+  add_test(NAME app.${name}
+    COMMAND quorvix --headless --autopilot --matches 1 --round-scene ${scene} --seed ${seed} --seconds 400
+            --log-level error --data-dir "${scenario_home}/${name}" --events "${scenario_home}/${name}-events.jsonl")
+  set_tests_properties(app.${name} PROPERTIES FIXTURES_SETUP ${name}_events)
+endfunction()
 
-add_test(NAME app.race1_round_events
-  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/race1-events.jsonl")
-set_tests_properties(app.race1_round_events PROPERTIES
-  FIXTURES_REQUIRED race1_events
-  PASS_REGULAR_EXPRESSION "\"type\":\"round_started\",\"round\":1,\"map\":7,\"scene\":\"Race1\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":7")
+# A check that the events of a run match the pattern, in order.
+function(qv_match_check name run pattern)
+  add_test(NAME app.${name} COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/${run}-events.jsonl")
+  set_tests_properties(app.${name} PROPERTIES FIXTURES_REQUIRED ${run}_events PASS_REGULAR_EXPRESSION "${pattern}")
+endfunction()
 
-# The bots get over the course in time: round 1 fills all twenty qualifying places before the clock.
-add_test(NAME app.race1_round_twenty_qualify
-  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/race1-events.jsonl")
-set_tests_properties(app.race1_round_twenty_qualify PROPERTIES
-  FIXTURES_REQUIRED race1_events
-  PASS_REGULAR_EXPRESSION "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,.*\"type\":\"round_over\",\"round\":1,")
+# Race1: 50 characters start and the round comes to an end; the bots get over the course in time,
+# so round 1 fills all twenty qualifying places before the clock; the match goes on through the
+# summary, which trims to exactly twenty, to the result screen, which books the rewards.
+qv_match_run(race1_round Race1 3)
+qv_match_check(race1_round_events race1_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":7,\"scene\":\"Race1\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":7")
+qv_match_check(race1_round_twenty_qualify race1_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,.*\"type\":\"round_over\",\"round\":1,")
+qv_match_check(race1_match_reaches_the_result_screen race1_round
+  "\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
 
-# A whole see-saw round with the autopilot: 50 characters start on the wide grid and the round ends.
-add_test(NAME app.seesaw_round
-  COMMAND quorvix --headless --autopilot --matches 1 --round-scene SeeSaw --seed 5 --seconds 400
-          --log-level error --data-dir "${scenario_home}/seesaw" --events "${scenario_home}/seesaw-events.jsonl")
-set_tests_properties(app.seesaw_round PROPERTIES FIXTURES_SETUP seesaw_events)
+# See-saw: 50 characters start on the wide grid, someone finishes first and the round ends.
+qv_match_run(seesaw_round SeeSaw 5)
+qv_match_check(seesaw_round_events seesaw_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":1,\"scene\":\"SeeSaw\",\"characters\":50.*\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":1,.*\"type\":\"round_over\",\"round\":1,\"map\":1")
 
-add_test(NAME app.seesaw_round_events
-  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/seesaw-events.jsonl")
-set_tests_properties(app.seesaw_round_events PROPERTIES
-  FIXTURES_REQUIRED seesaw_events
-  PASS_REGULAR_EXPRESSION "\"type\":\"round_started\",\"round\":1,\"map\":1,\"scene\":\"SeeSaw\",\"characters\":50.*\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":1,.*\"type\":\"round_over\",\"round\":1,\"map\":1")
-
-# A whole Jump Club round with the autopilot: 50 characters start on the turning platform and the round ends.
-add_test(NAME app.jumpclub_round
-  COMMAND quorvix --headless --autopilot --matches 1 --round-scene JumpClub --seed 5 --seconds 400
-          --log-level error --data-dir "${scenario_home}/jumpclub" --events "${scenario_home}/jumpclub-events.jsonl")
-set_tests_properties(app.jumpclub_round PROPERTIES FIXTURES_SETUP jumpclub_events)
-
-add_test(NAME app.jumpclub_round_events
-  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/jumpclub-events.jsonl")
-set_tests_properties(app.jumpclub_round_events PROPERTIES
-  FIXTURES_REQUIRED jumpclub_events
-  PASS_REGULAR_EXPRESSION "\"type\":\"round_started\",\"round\":1,\"map\":4,\"scene\":\"JumpClub\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":4")
-
-# The same run plays the whole match: the summary trims to exactly twenty, the result screen books
-# the rewards.
-add_test(NAME app.race1_match_reaches_the_result_screen
-  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/race1-events.jsonl")
-set_tests_properties(app.race1_match_reaches_the_result_screen PROPERTIES
-  FIXTURES_REQUIRED race1_events
-  PASS_REGULAR_EXPRESSION "\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
+# Jump Club: 50 characters start on the turning platform and the round ends.
+qv_match_run(jumpclub_round JumpClub 5)
+qv_match_check(jumpclub_round_events jumpclub_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":4,\"scene\":\"JumpClub\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":4")
