@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MotorDriver.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace quorvix {
@@ -30,8 +31,11 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   qv::Vec3 direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(position) - position, up));
 
   const float secondsToApex = character->JumpUpSpeed / qv::Magnitude(character->Gravity);
-  if (character->Motor->GroundingStatus().isStableOnGround &&
-      (GroundFallsAwayAhead(position, direction) || BarComing(position, up, secondsToApex))) {
+  const bool onCourse = !DestinationManager::Instance()->Destinations.empty();
+  // On courses the bars are run through as the bots do; an arena's bars are jumped.
+  const bool mustJump = onCourse ? GroundFallsAwayAhead(position, direction) || Stuck(position)
+                                 : BarComing(position, up, secondsToApex);
+  if (character->Motor->GroundingStatus().isStableOnGround && mustJump) {
     player.JumpFunc();
   }
 
@@ -44,20 +48,27 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
 }
 
 qv::Vec3 PlayerAutopilot::NextTarget(qv::Vec3 position) {
-  const DestinationManager& registry = *DestinationManager::Instance();
-  const int last = static_cast<int>(registry.Destinations.size()) - 1;
-  while (destinationIndex <= last) {
-    qv::Vec3 target = registry.getPosWithIndex(destinationIndex);
-    qv::Vec3 offset = target - position;
+  DestinationManager& registry = *DestinationManager::Instance();
+  if (registry.Destinations.empty()) {
+    qv::Vec3 offset = home_ - position;
     offset.y = 0;
-    // Passed or reached: on to the next one.
-    if (target.z >= position.z && qv::Magnitude(offset) > kReachedDistance) return target;
-    ++destinationIndex;
+    return qv::Magnitude(offset) > kHoldRadius ? home_ : position;
   }
-  if (last >= 0) return position + qv::axis::forward * kStraightAheadDistance;  // past the last: run on
-  qv::Vec3 offset = home_ - position;
-  offset.y = 0;
-  return qv::Magnitude(offset) > kHoldRadius ? home_ : position;
+  const qv::Vec3 finish = registry.GetFinishPos();
+  if (position.z > finish.z) return position + qv::axis::forward * kStraightAheadDistance;
+  qv::Vec3 toTarget = target_ - position;
+  toTarget.y = 0;
+  // Like the map's bots: a new pick once near the target, and again after a respawn moved it back.
+  const bool respawned = position.z < lastPosition_.z - kRespawnDrop;
+  if (!hasTarget_ || respawned || qv::SqrMagnitude(toTarget) < kArrivedSqr) {
+    if (respawned) destinationIndex = 0;
+    target_ = registry.GetNextDestination(destinationIndex, position);
+    // With nothing left ahead the pick starts over from the first; the finish is what remains.
+    if (target_.z < position.z) target_ = finish + qv::axis::forward * kStraightAheadDistance;
+    hasTarget_ = true;
+  }
+  lastPosition_ = position;
+  return target_;
 }
 
 float PlayerAutopilot::SecondsUntilBarSweeps(qv::Vec3 barAxis, float degreesPerSecond, qv::Vec3 offset,
@@ -106,8 +117,27 @@ float PlayerAutopilot::DegreesPerSecond(const qv::Collider& bar, qv::Vec3 axis, 
 
 bool PlayerAutopilot::GroundFallsAwayAhead(qv::Vec3 position, qv::Vec3 direction) {
   if (direction == qv::Vec3(0)) return false;
-  qv::Vec3 probe = position + direction * kGapProbeAhead + qv::axis::up * 0.5f;
-  return !qv::PhysicsSystem::Of(world()).physics().Raycast(probe, -qv::axis::up, kGapProbeDepth + 0.5f);
+  qv::PhysicsSystem& physics = qv::PhysicsSystem::Of(world());
+  const qv::Vec3 probe = position + direction * kGapProbeAhead + qv::axis::up * 0.5f;
+  // Characters are not ground: a bot over the gap ahead must not hide it.
+  for (const qv::RaycastHit& hit : physics.physics().RaycastAll(probe, -qv::axis::up, kGapProbeDepth + 0.5f)) {
+    const qv::Collider* collider = physics.ColliderOf(hit.body);
+    if (collider && !collider->GetComponent<qv::MotorDriver>()) return false;
+  }
+  return true;
+}
+
+// A character that has not gained kStuckDistance for kStuckSeconds jumps, as the bots do.
+bool PlayerAutopilot::Stuck(qv::Vec3 position) {
+  const double now = qv::Time::GameTime();
+  const qv::Vec3 moved = qv::ProjectOnPlane(position - stuckSince_, qv::axis::up);
+  if (qv::Magnitude(moved) >= kStuckDistance || now - stuckTime_ > kStuckSeconds) {
+    const bool stuck = qv::Magnitude(moved) < kStuckDistance;
+    stuckSince_ = position;
+    stuckTime_ = now;
+    return stuck;
+  }
+  return false;
 }
 
 }  // namespace quorvix

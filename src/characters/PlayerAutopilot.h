@@ -1,8 +1,8 @@
 #pragma once
 // A bot brain for the player's character (headless runs, attract mode): it holds the joystick axes
 // and presses the jump button's action, so the character goes through the player's whole input
-// path. On courses it heads for the next destination of the registry and jumps where the ground
-// ahead falls away; in arenas without destinations it holds the place it started from and jumps
+// path. On courses it follows the map's own destination strategy, as the bots do, and jumps where
+// the ground ahead falls away or when it is stuck; in arenas without destinations it holds the place it started from and jumps
 // over sweeping bars, timed from each bar's sweep direction and speed (as watched from frame to
 // frame) so that the bar passes beneath it at the top of the jump.
 #include "platform/engine/Component.h"
@@ -23,7 +23,10 @@ class PlayerAutopilot : public qv::Component {
   // Set by the app before a round scene loads; ExamplePlayer adds the autopilot when it starts.
   static inline bool Enabled = false;
 
-  static constexpr float kReachedDistance = 1.5f;  // horizontal metres at which a destination counts as reached
+  static constexpr float kArrivedSqr = 6.25f;     // squared horizontal metres at which a target counts as reached
+  static constexpr float kRespawnDrop = 5;        // metres back in one frame that tell a respawn
+  static constexpr float kStuckDistance = 1;
+  static constexpr double kStuckSeconds = 2;
   static constexpr float kGapProbeAhead = 1.5f;    // metres ahead of the feet where the ground is looked for
   static constexpr float kGapProbeDepth = 3;
   static constexpr float kStraightAheadDistance = 10;
@@ -45,6 +48,7 @@ class PlayerAutopilot : public qv::Component {
  private:
   qv::Vec3 NextTarget(qv::Vec3 position);
   bool GroundFallsAwayAhead(qv::Vec3 position, qv::Vec3 direction);
+  bool Stuck(qv::Vec3 position);
   bool BarComing(qv::Vec3 position, qv::Vec3 up, float secondsToApex);
 
   // A bar's direction when last seen, to tell its sweep speed.
@@ -59,6 +63,11 @@ class PlayerAutopilot : public qv::Component {
   std::vector<BarSighting> barSightings_;
   bool hasHome_ = false;
   qv::Vec3 home_{0};
+  bool hasTarget_ = false;
+  qv::Vec3 target_{0};
+  qv::Vec3 lastPosition_{0};
+  qv::Vec3 stuckSince_{0};
+  double stuckTime_ = 0;
 };
 
 }  // namespace quorvix

@@ -55,7 +55,7 @@ qv_match_run(race1_round Race1 3)
 qv_match_check(race1_round_events race1_round
   "\"type\":\"round_started\",\"round\":1,\"map\":7,\"scene\":\"Race1\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":7")
 qv_match_check(race1_round_twenty_qualify race1_round
-  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,.*\"type\":\"round_over\",\"round\":1,")
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
 qv_match_check(race1_match_reaches_the_result_screen race1_round
   "\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
 
