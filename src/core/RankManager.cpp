@@ -28,14 +28,7 @@
 
 namespace quorvix {
 
-QV_COMPONENT(RankManager, fields.Add("txtRank", &RankManager::txtRank)
-                              .Add("txtFinished", &RankManager::txtFinished)
-                              .Add("imgEliminated", &RankManager::imgEliminated)
-                              .Add("imgQualified", &RankManager::imgQualified)
-                              .Add("imgFinishedFlag", &RankManager::imgFinishedFlag)
-                              .Add("imgFinishCount", &RankManager::imgFinishCount)
-                              .Add("spDeathFinish", &RankManager::spDeathFinish)
-                              .Add("player", &RankManager::player));
+QV_COMPONENT(RankManager, RankManager::AddFields(fields));
 
 namespace {
 void PlaySound(SoundFX sound) {
@@ -92,6 +85,11 @@ Properties& RankManager::PlayerEntry() const {
   return PlayerDataManager::Instance()->DinoList[PlayerDataManager::kPlayerIndex];
 }
 
+bool RankManager::RoundOver() const {
+  const GameManager* game = GameManager::Instance();
+  return game && game->TimeOver;
+}
+
 void RankManager::SetTimeOver() const {
   if (GameManager* game = GameManager::Instance()) game->TimeOver = true;
 }
@@ -132,8 +130,7 @@ qv::Routine RankManager::CheckPlayerRank() {
 }
 
 int32_t RankManager::FinishRank(int32_t index) {
-  GameManager* game = GameManager::Instance();
-  if (game && game->TimeOver) return 0;
+  if (RoundOver()) return 0;
   if (!isRaceMap) {
     if (currentRound == 3) {
       SingleSurvivor(index);
@@ -221,23 +218,24 @@ int32_t RankManager::MultipleSurvivor(int32_t index) {
   if (entry.Player || index == PlayerDataManager::kPlayerIndex) {
     SetTimeOver();
     entry.Kill();
-    ReportRoundOver(false);
     StartRoutine(LoseSurvivor());
     return place;
   }
   const int32_t target = RoundTarget(1);
   SetText(txtRank, std::to_string(place - 1));
   SetText(txtFinished, std::to_string(eliminatedCount) + "/" + std::to_string(playerCount - target));
-  if (place == target + 1) {
-    PlayConfetti();
-    PlayerEntry().Rank = target;
-    ReportPlaced(PlayerDataManager::kPlayerIndex, target);
-    LogGameOver(std::nullopt);
-    SetTimeOver();
-    ReportRoundOver(true);
-    ShowQualified();
-  }
+  if (place == target + 1) QualifySurvivingPlayer(target);
   return place;
+}
+
+void RankManager::QualifySurvivingPlayer(int32_t target) {
+  PlayConfetti();
+  PlayerEntry().Rank = target;
+  ReportPlaced(PlayerDataManager::kPlayerIndex, target);
+  LogGameOver(std::nullopt);
+  SetTimeOver();
+  ReportRoundOver(true);
+  ShowQualified();
 }
 
 int32_t RankManager::SingleSurvivor(int32_t index) {
@@ -249,7 +247,6 @@ int32_t RankManager::SingleSurvivor(int32_t index) {
   if (entry.Player || index == PlayerDataManager::kPlayerIndex) {
     SetTimeOver();
     entry.Kill();
-    ReportRoundOver(false);
     StartRoutine(LoseSurvivor());
     return place;
   }
@@ -276,7 +273,9 @@ void RankManager::WinSoccerMap(int32_t playerRank) {
   SetTimeOver();
 }
 
+// The loss is reported here so that the rounds which start this themselves are on record too.
 qv::Routine RankManager::LoseSurvivor() {
+  ReportRoundOver(false);
   TurnOffController();
   co_await qv::WaitSeconds(1.5);
   PlaySound(SoundFX::ClickSound);

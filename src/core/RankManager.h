@@ -10,6 +10,7 @@
 #include "characters/destination/Map.h"
 #include "core/Properties.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/FieldSet.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -43,6 +44,19 @@ class RankManager : public qv::Component {
   void ShowQualified();
   void ShowEliminated();
 
+  // The round scenes' variants register with this: QV_COMPONENT(Variant, RankManager::AddFields(fields)).
+  template <typename Owner>
+  static void AddFields(qv::FieldSet<Owner>& fields) {
+    fields.Add("txtRank", &RankManager::txtRank)
+        .Add("txtFinished", &RankManager::txtFinished)
+        .Add("imgEliminated", &RankManager::imgEliminated)
+        .Add("imgQualified", &RankManager::imgQualified)
+        .Add("imgFinishedFlag", &RankManager::imgFinishedFlag)
+        .Add("imgFinishCount", &RankManager::imgFinishCount)
+        .Add("spDeathFinish", &RankManager::spDeathFinish)
+        .Add("player", &RankManager::player);
+  }
+
   static inline bool isRaceMap = false;
 
   qv::Ref<qv::Text> txtRank;
@@ -69,14 +83,17 @@ class RankManager : public qv::Component {
   // Quota on race maps, characters left on survival maps: 20, 10, or `round3` in round 3.
   int32_t RoundTarget(int32_t round3) const;
   Properties& PlayerEntry() const;
+  bool RoundOver() const;
   void SetTimeOver() const;
+  void ReportPlaced(int32_t index, int32_t rank) const;
+  void ReportRoundOver(bool qualified) const;
+  // Rounds 1 and 2: an elimination has left `target` characters, so the player, still in, goes on.
+  virtual void QualifySurvivingPlayer(int32_t target);
 
  private:
   void SurvivalSetup(int32_t max);
   qv::Routine WaitForSpawnedCharacters();
   qv::Routine CheckPlayerRank();
-  void ReportPlaced(int32_t index, int32_t rank) const;
-  void ReportRoundOver(bool qualified) const;
   void PlayConfetti();
   void LogGameOver(std::optional<int32_t> gold) const;
   static int32_t GoldForRank(int32_t rank);
