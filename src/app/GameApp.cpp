@@ -122,6 +122,10 @@ bool GameApp::ApplyRoundScene(std::string& error) {
     error = "there is no round scene '" + options_.roundScene + "' in the build";
     return false;
   }
+  if (scenes.IsReserved(index)) {
+    error = "the round scene '" + options_.roundScene + "' is not in this build yet";
+    return false;
+  }
   ScenesManager::forcedRoundScene = index;
   return true;
 }

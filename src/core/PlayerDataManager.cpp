@@ -120,8 +120,11 @@ std::vector<int32_t> PlayerDataManager::VerifyListMap(const std::vector<int32_t>
   const int sceneCount = world ? world->scenes().sceneCountInBuildSettings() : 0;
   std::vector<int32_t> verified;
   for (const int32_t buildIndex : listMap) {
-    // A negative index would be loaded as a scene too: it is as absent from the build as a large one.
-    if (buildIndex >= 0 && buildIndex < sceneCount) verified.push_back(buildIndex);
+    // A negative index would be loaded as a scene too: it is as absent from the build as a large one,
+    // and so is a reserved one, whose scene is still to come.
+    if (buildIndex >= 0 && buildIndex < sceneCount && !world->scenes().IsReserved(buildIndex)) {
+      verified.push_back(buildIndex);
+    }
   }
   return verified;
 }

@@ -178,7 +178,7 @@ TEST_F(PlayerDataManagerTest, WrongTypeStopsTheUpdateAtThatKey) {
 }
 
 TEST_F(PlayerDataManagerTest, RoundListsKeepOnlyScenesOfTheBuild) {
-  world.scenes().SetSource(std::make_unique<testing::BuildOfScenes>(18));
+  world.scenes().SetSource(std::make_unique<testing::BuildOfScenes>(18, std::vector<int>{8}));
   PlayerDataManager& roster = Create();
   struct Case {
     const char* text;
@@ -191,6 +191,7 @@ TEST_F(PlayerDataManagerTest, RoundListsKeepOnlyScenesOfTheBuild) {
       {"12, 13", {12, 13}},
       {"5,x,6", {5, 6}},
       {"-1,3", {3}},
+      {"7,8,9", {7, 9}},  // 8 is reserved for a scene still to come
       {"", {}},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,11 @@
 #pragma once
 // A roster over test values: its own remote values (the built-in defaults unless changed), a name
 // dictionary, a build of a given number of scenes, a device language and the shipped skins.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,13 +44,17 @@ class RosterUnderTest : public PlayerDataManager {
 
 class BuildOfScenes : public qv::SceneSource {
  public:
-  explicit BuildOfScenes(int count) : count(count) {}
+  explicit BuildOfScenes(int count, std::vector<int> reserved = {}) : count(count), reserved(std::move(reserved)) {}
   int SceneCount() const override { return count; }
   std::string SceneName(int buildIndex) const override { return "Scene" + std::to_string(buildIndex); }
   void Build(int, qv::World&) override {}
+  bool IsReserved(int buildIndex) const override {
+    return std::find(reserved.begin(), reserved.end(), buildIndex) != reserved.end();
+  }
 
  private:
   int count;
+  std::vector<int> reserved;
 };
 
 class RosterFixture : public ::testing::Test {

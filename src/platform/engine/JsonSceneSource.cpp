@@ -20,8 +20,10 @@ JsonSceneSource::JsonSceneSource(const std::filesystem::path& assetsFolder)
   const AssetFolder& folder = prefabs_->folder();
   std::string file = folder.DisplayName("scenes", "build");
   nlohmann::json build = folder.ReadJson("scenes", "build");
-  if (!build.is_object() || build.size() != 1 || !build.contains("scenes") || !build["scenes"].is_array()) {
-    throw SceneError(file + ": expected {\"scenes\": [\"Name\", ...]}");
+  const bool hasReserved = build.is_object() && build.contains("reserved");
+  if (!build.is_object() || build.size() != (hasReserved ? 2u : 1u) || !build.contains("scenes") ||
+      !build["scenes"].is_array() || (hasReserved && !build["reserved"].is_array())) {
+    throw SceneError(file + ": expected {\"scenes\": [\"Name\", ...], \"reserved\": [\"Name\", ...]}");
   }
   for (const nlohmann::json& entry : build["scenes"]) {
     std::string where = file + ": scenes[" + std::to_string(names_.size()) + "]";
@@ -35,6 +37,20 @@ JsonSceneSource::JsonSceneSource(const std::filesystem::path& assetsFolder)
     names_.push_back(entry.get<std::string>());
   }
   prepared_.resize(names_.size());
+  reserved_.resize(names_.size());
+  if (!hasReserved) return;
+  for (const nlohmann::json& entry : build["reserved"]) {
+    const auto listed = entry.is_string() ? std::find(names_.begin(), names_.end(), entry.get<std::string>()) : names_.end();
+    if (listed == names_.end()) {
+      throw SceneError(file + ": reserved: " + FieldReader::Describe(entry) + " is not one of the scenes");
+    }
+    reserved_[listed - names_.begin()] = true;
+  }
+}
+
+bool JsonSceneSource::IsReserved(int buildIndex) const {
+  CheckIndex(buildIndex);
+  return reserved_[buildIndex];
 }
 
 JsonSceneSource::~JsonSceneSource() = default;
@@ -54,6 +70,10 @@ std::string JsonSceneSource::SceneName(int buildIndex) const {
 void JsonSceneSource::Prepare(int buildIndex) {
   CheckIndex(buildIndex);
   if (prepared_[buildIndex]) return;
+  if (reserved_[buildIndex]) {
+    throw SceneError("the scene \"" + names_[buildIndex] + "\" (build index " + std::to_string(buildIndex) +
+                     ") is reserved: it is not in this build yet");
+  }
   auto scene = std::make_unique<const SceneDocument>(
       SceneDocument::ReadScene(prefabs_->folder(), names_[buildIndex], prefabs_->registry()));
   SceneBuilder builder(*prefabs_);

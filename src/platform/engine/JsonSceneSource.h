@@ -1,8 +1,9 @@
 #pragma once
 // Scenes from the scene files of an assets folder.
 //
-// assets/scenes/build.json lists the scenes in build-index order:
-//   {"scenes": ["Startup", "Menu", "LoadingScreen"]}
+// assets/scenes/build.json lists the scenes in build-index order, and may name some of them as
+// reserved: their indices are kept for scenes still to come, which have no file yet:
+//   {"scenes": ["Startup", "Menu", "LoadingScreen", "Arena"], "reserved": ["Arena"]}
 // assets/scenes/<Name>.json holds a scene's root objects:
 //   {"objects": [ object, ... ]}
 // An object (every key optional):
@@ -48,6 +49,7 @@ class JsonSceneSource : public SceneSource {
   // Reads and checks the whole scene, prefabs included, once; later calls reuse it.
   void Prepare(int buildIndex) override;
   void Build(int buildIndex, World& world) override;
+  bool IsReserved(int buildIndex) const override;
 
   const std::shared_ptr<PrefabCatalog>& prefabs() const { return prefabs_; }
 
@@ -56,6 +58,7 @@ class JsonSceneSource : public SceneSource {
 
   std::shared_ptr<PrefabCatalog> prefabs_;
   std::vector<std::string> names_;
+  std::vector<bool> reserved_;
   std::vector<std::unique_ptr<const SceneDocument>> prepared_;
 };
 

@@ -22,6 +22,7 @@ std::vector<std::string> CheckScenes(const std::filesystem::path& assetsFolder) 
     return problems;
   }
   for (int index = 0; index < source->SceneCount(); ++index) {
+    if (source->IsReserved(index)) continue;
     try {
       source->Prepare(index);
     } catch (const SceneError& error) {

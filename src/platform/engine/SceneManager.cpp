@@ -19,6 +19,10 @@ std::string SceneManager::SceneNameAt(int buildIndex) const {
   return source_->SceneName(buildIndex);
 }
 
+bool SceneManager::IsReserved(int buildIndex) const {
+  return buildIndex >= 0 && buildIndex < sceneCountInBuildSettings() && source_->IsReserved(buildIndex);
+}
+
 void SceneManager::LoadScene(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
     Fail("No scene at build index " + std::to_string(buildIndex));

@@ -32,6 +32,8 @@ class SceneSource {
   virtual void Prepare(int /*buildIndex*/) {}
   // Creates the scene's objects in the world. Throws SceneError.
   virtual void Build(int buildIndex, World& world) = 0;
+  // A build index kept for a scene this build does not ship yet, so later indices stay put.
+  virtual bool IsReserved(int /*buildIndex*/) const { return false; }
 };
 
 class AsyncOperation {
@@ -70,6 +72,8 @@ class SceneManager {
   int sceneCountInBuildSettings() const { return source_ ? source_->SceneCount() : 0; }
   int BuildIndexOf(const std::string& name) const;  // -1 when not in the build
   std::string SceneNameAt(int buildIndex) const;
+  // True for a build index held for a scene not shipped yet: loading it fails.
+  bool IsReserved(int buildIndex) const;
 
   // The listener is dropped when its owner is freed.
   void AddSceneLoadedListener(const Object& owner, LoadedListener listener);

@@ -16,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -224,6 +225,32 @@ TEST_F(JsonSceneSourceTest, ASceneThatDoesNotReadLeavesTheCurrentOneInPlace) {
   EXPECT_THAT(errors[0], HasSubstr("unknown component type \"Nope\""));
   EXPECT_NE(world.Find("Keeper"), nullptr);
   EXPECT_EQ(world.scenes().activeScene().name, "Good");
+}
+
+TEST_F(JsonSceneSourceTest, AReservedSceneKeepsItsIndexButDoesNotLoad) {
+  ScratchAssets assets;
+  assets.Write("scenes/build.json", R"({"scenes": ["Good", "Later", "After"], "reserved": ["Later"]})");
+  assets.Write("scenes/Good.json", R"({"objects": [{"name": "Keeper"}]})");
+  assets.Write("scenes/After.json", R"({"objects": []})");
+  world.scenes().SetSource(std::make_unique<JsonSceneSource>(assets.root()));
+  EXPECT_EQ(world.scenes().BuildIndexOf("After"), 2);
+  EXPECT_FALSE(world.scenes().IsReserved(0));
+  EXPECT_TRUE(world.scenes().IsReserved(1));
+  EXPECT_FALSE(world.scenes().IsReserved(7));
+  world.scenes().LoadScene("Good");
+  world.Step(0.02f);
+  world.scenes().LoadScene(1);
+  world.Step(0.02f);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], HasSubstr("\"Later\" (build index 1) is reserved: it is not in this build yet"));
+  EXPECT_EQ(world.scenes().activeScene().name, "Good");
+}
+
+TEST(JsonSceneBuildList, AReservedNameMustBeOneOfTheScenes) {
+  ScratchAssets assets;
+  assets.Write("scenes/build.json", R"({"scenes": ["Good"], "reserved": ["Typo"]})");
+  EXPECT_THAT([&] { JsonSceneSource source(assets.root()); },
+              ThrowsMessage<SceneError>(HasSubstr("reserved: \"Typo\" is not one of the scenes")));
 }
 
 struct MalformedCase {
