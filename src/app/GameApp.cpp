@@ -168,6 +168,7 @@ int GameApp::RunHeadless() {
       qv::log::Error(fatalError_);
       return 1;
     }
+    if (frameObserver_) frameObserver_(*world_);
     if (options_.speed == RunSpeed::Realtime) {
       std::this_thread::sleep_until(started + std::chrono::duration<double>(world_->time().realTime));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Owns one run of the game: the platform services chosen by the options, the world, and the frame
 // loop (simulated frames when headless, the window's frames otherwise).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,11 @@ class GameApp {
   // The process exit code: 0 when the run ended as asked, 1 on a game error, 2 on a set-up error.
   int Run();
 
+  // Called after every frame of a headless run, so that benchmarks and tools can watch the world
+  // without changing it; World::RequestQuit ends the run. Set before Run.
+  using FrameObserver = std::function<void(qv::World&)>;
+  void SetFrameObserver(FrameObserver observer) { frameObserver_ = std::move(observer); }
+
  private:
   bool SetUp(std::string& error);
   bool OpenWindow(std::string& error);
@@ -39,6 +45,7 @@ class GameApp {
   qv::RenderAssets* renderAssets_ = nullptr;  // process-wide, installed once
   std::unique_ptr<qv::World> world_;
   qv::Object sceneListener_;
+  FrameObserver frameObserver_;
   std::string fatalError_;
   int exitCode_ = 0;
   bool screenshotRequested_ = false;

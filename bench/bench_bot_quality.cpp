@@ -1,0 +1,362 @@
+// Bot quality on the course maps: seeded round-1 races (twenty per map by default) played by the
+// real game headless, with the player's autopilot on. Each run prints the quota places filled
+// before the clock, the player's place, the bots' finishing times after "GO!" and the longest
+// stand-still of any unfinished bot; each map a summary and whether the bots meet the bar:
+//   - the round-1 quota of 20 fills before the clock in every run (a player who finishes in time
+//     holds one of the 20 places, so then 19 bots fill it);
+//   - no unfinished bot moves less than 1 unit horizontally for more than 5 s while the round runs;
+//   - finishing times are spread, not bunched: in every run their interquartile range is at least 2 s.
+// A map whose scene has no destinations yet is reported as not a course and skipped.
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "characters/BaseAIController.h"
+#include "characters/destination/DestinationManager.h"
+#include "core/GameManager.h"
+#include "core/Pooler.h"
+#include "core/RankManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+using namespace quorvix;
+
+constexpr int kQuota = RankManager::kRound1Target;
+constexpr float kStillRadius = 1;            // horizontal units a bot must leave to count as moving
+constexpr double kLongestAllowedStill = 5;   // seconds
+constexpr double kBunchedBelowSeconds = 2;   // interquartile range of a run's finishing times
+constexpr double kGameSecondsLimit = 300;    // a run whose round has not ended by then is reported, not waited for
+
+struct Spread {
+  double min = 0;
+  double median = 0;
+  double max = 0;
+  double interquartile = 0;
+  double deviation = 0;
+};
+
+double Quantile(const std::vector<double>& sorted, double fraction) {
+  const double position = fraction * static_cast<double>(sorted.size() - 1);
+  const auto below = static_cast<size_t>(std::floor(position));
+  const size_t above = std::min(below + 1, sorted.size() - 1);
+  return sorted[below] + (sorted[above] - sorted[below]) * (position - static_cast<double>(below));
+}
+
+// Needs two values for a spread to mean anything.
+std::optional<Spread> SpreadOf(std::vector<double> values) {
+  if (values.size() < 2) return std::nullopt;
+  std::sort(values.begin(), values.end());
+  double mean = 0;
+  for (double value : values) mean += value;
+  mean /= static_cast<double>(values.size());
+  double squares = 0;
+  for (double value : values) squares += (value - mean) * (value - mean);
+  return Spread{values.front(), Quantile(values, 0.5), values.back(), Quantile(values, 0.75) - Quantile(values, 0.25),
+                std::sqrt(squares / static_cast<double>(values.size()))};
+}
+
+enum class Outcome { Undecided, RoundPlayed, NotACourse, Failed };
+
+struct RunResult {
+  Outcome outcome = Outcome::Undecided;
+  std::string problem;
+  int finishers = 0;  // quota places filled before the clock, the player's included
+  bool clockRanOut = false;
+  double roundSeconds = 0;  // from "GO!" to the end of the round
+  int playerRank = 0;
+  bool playerQualified = false;
+  std::vector<double> botFinishSeconds;  // after "GO!", bots within the quota
+  double longestStill = 0;
+  int longestStillBot = -1;  // roster index
+  qv::Vec3 longestStillSpot{0};
+  int botsStillTooLong = 0;
+};
+
+// Watches one round from the frame observer: finishes as the bots report them, and for every
+// unfinished bot the longest time it stayed within kStillRadius of one spot.
+class RoundWatcher {
+ public:
+  explicit RoundWatcher(std::string roundScene) : roundScene_(std::move(roundScene)) {}
+
+  void Observe(qv::World& world) {
+    if (result_.outcome != Outcome::Undecided) return;
+    const double now = world.time().time;
+    if (world.scenes().activeScene().name != roundScene_) {
+      if (enteredScene_) Decide(world, Outcome::Failed, "the round scene closed before its round ended");
+      return;
+    }
+    if (!enteredScene_) {
+      enteredScene_ = true;
+      // Looked up, never through Instance(), which would create the managers it cannot find.
+      const auto* destinations = world.FindObjectOfType<DestinationManager>();
+      if (!destinations || destinations->Destinations.empty()) {
+        Decide(world, Outcome::NotACourse, "");
+        return;
+      }
+    }
+    if (!game_) game_ = world.FindObjectOfType<GameManager>();
+    if (!game_ || game_->waitingForStart) return;
+    if (!running_ && !Begin(world, now)) return;
+    Sample(now);
+    if (game_->TimeOver) End(world, now);
+  }
+
+  RunResult& result() { return result_; }
+
+ private:
+  struct BotTrack {
+    qv::Ref<BaseAIController> controller;
+    int index = 0;
+    qv::Vec3 anchor{0};
+    double anchorTime = 0;
+    double longestStill = 0;
+    qv::Vec3 longestStillSpot{0};
+    bool done = false;  // finished, or gone from the scene
+  };
+
+  bool Begin(qv::World& world, double now) {
+    running_ = true;
+    goTime_ = now;
+    ranks_ = world.FindObjectOfType<RankManager>();
+    const auto* spawner = world.FindObjectOfType<Pooler>(true);
+    if (!ranks_ || !spawner) {
+      Decide(world, Outcome::Failed, "the round runs without a qualification service or a spawner");
+      return false;
+    }
+    for (const qv::Ref<qv::GameObject>& character : spawner->allDinoPool) {
+      BaseAIController* controller = character ? character->GetComponentInChildren<BaseAIController>(true) : nullptr;
+      if (!controller) continue;  // the player
+      bots_.push_back({controller, controller->index, controller->transform().position(), now});
+    }
+    return true;
+  }
+
+  void Sample(double now) {
+    for (BotTrack& bot : bots_) {
+      if (bot.done) continue;
+      const BaseAIController* controller = bot.controller.Get();
+      if (!controller) {
+        bot.done = true;
+        continue;
+      }
+      if (controller->finish) {
+        bot.done = true;
+        if (controller->rank >= 1 && controller->rank <= kQuota) result_.botFinishSeconds.push_back(now - goTime_);
+        continue;
+      }
+      const qv::Vec3 position = controller->transform().position();
+      const float dx = position.x - bot.anchor.x;
+      const float dz = position.z - bot.anchor.z;
+      if (dx * dx + dz * dz >= kStillRadius * kStillRadius) {
+        bot.anchor = position;
+        bot.anchorTime = now;
+      } else if (now - bot.anchorTime > bot.longestStill) {
+        bot.longestStill = now - bot.anchorTime;
+        bot.longestStillSpot = bot.anchor;
+      }
+    }
+  }
+
+  void End(qv::World& world, double now) {
+    result_.roundSeconds = now - goTime_;
+    result_.clockRanOut = game_->time <= 0;
+    result_.finishers = std::min(ranks_->qualifiedCount, kQuota);
+    result_.playerQualified = ranks_->playerFinishRank <= kQuota;
+    result_.playerRank = result_.playerQualified ? ranks_->playerFinishRank : ranks_->PlayerRank;
+    for (const BotTrack& bot : bots_) {
+      if (bot.longestStill > result_.longestStill) {
+        result_.longestStill = bot.longestStill;
+        result_.longestStillBot = bot.index;
+        result_.longestStillSpot = bot.longestStillSpot;
+      }
+      if (bot.longestStill > kLongestAllowedStill) ++result_.botsStillTooLong;
+    }
+    Decide(world, Outcome::RoundPlayed, "");
+  }
+
+  void Decide(qv::World& world, Outcome outcome, std::string problem) {
+    result_.outcome = outcome;
+    result_.problem = std::move(problem);
+    world.RequestQuit();
+  }
+
+  std::string roundScene_;
+  bool enteredScene_ = false;
+  bool running_ = false;
+  double goTime_ = 0;
+  qv::Ref<GameManager> game_;
+  qv::Ref<RankManager> ranks_;
+  std::vector<BotTrack> bots_;
+  RunResult result_;
+};
+
+// One match, from start-up through the lobby to the end of round 1, in a data directory of its own
+// so that no run inherits another's profile.
+RunResult PlayRoundOne(const std::string& map, uint32_t seed, const std::string& assetsDir,
+                       const std::filesystem::path& dataRoot) {
+  const std::filesystem::path dataDir = dataRoot / (map + "-" + std::to_string(seed));
+  std::filesystem::remove_all(dataDir);
+
+  AppOptions options;
+  options.headless = true;
+  options.seed = seed;
+  options.dataDir = dataDir.string();
+  options.assetsDir = assetsDir;
+  options.seconds = kGameSecondsLimit;
+  options.logLevel = "error";
+  options.matches = 1;
+  options.autopilot = true;
+  options.roundScene = map;
+
+  RoundWatcher watcher(map);
+  GameApp app(options);
+  app.SetFrameObserver([&watcher](qv::World& world) { watcher.Observe(world); });
+  const int exitCode = app.Run();
+  RunResult result = watcher.result();
+  if (result.outcome == Outcome::Undecided) {
+    result.outcome = Outcome::Failed;
+    result.problem = exitCode != 0 ? "the game stopped with exit code " + std::to_string(exitCode)
+                                   : "no round ended within " + std::to_string(static_cast<int>(kGameSecondsLimit)) +
+                                         " game seconds";
+  }
+  return result;
+}
+
+void PrintRun(const std::string& map, uint32_t seed, const RunResult& run) {
+  std::printf("%-7s seed %3u: ", map.c_str(), seed);
+  if (run.outcome == Outcome::Failed) {
+    std::printf("no result: %s\n", run.problem.c_str());
+    return;
+  }
+  std::printf("%2d/%d places %s %4.1f s, %2zu bots | player %2d %-9s | ", run.finishers, kQuota,
+              run.clockRanOut ? "when the clock ran out at" : "filled before the clock in", run.roundSeconds,
+              run.botFinishSeconds.size(), run.playerRank, run.playerQualified ? "qualified" : "out");
+  if (std::optional<Spread> times = SpreadOf(run.botFinishSeconds)) {
+    std::printf("finish s min %5.1f med %5.1f max %5.1f IQR %4.1f sd %4.1f | ", times->min, times->median, times->max,
+                times->interquartile, times->deviation);
+  } else {
+    std::printf("finish s: too few to spread | ");
+  }
+  std::printf("longest still %4.1f s (bot %d at x %.1f z %.1f), over %.0f s: %d\n", run.longestStill,
+              run.longestStillBot, run.longestStillSpot.x, run.longestStillSpot.z, kLongestAllowedStill,
+              run.botsStillTooLong);
+}
+
+struct MapSummary {
+  int runs = 0;
+  int failedRuns = 0;
+  int quotaFilled = 0;
+  int fewestFinishers = kQuota;
+  int playerQualified = 0;
+  int bunchedRuns = 0;
+  std::vector<double> allFinishSeconds;
+  std::vector<double> runInterquartiles;
+  double longestStill = 0;
+  int botsStillTooLong = 0;
+  int runsWithStillBots = 0;
+
+  void Add(const RunResult& run) {
+    ++runs;
+    if (run.outcome != Outcome::RoundPlayed) {
+      ++failedRuns;
+      return;
+    }
+    if (run.finishers == kQuota && !run.clockRanOut) ++quotaFilled;
+    fewestFinishers = std::min(fewestFinishers, run.finishers);
+    if (run.playerQualified) ++playerQualified;
+    allFinishSeconds.insert(allFinishSeconds.end(), run.botFinishSeconds.begin(), run.botFinishSeconds.end());
+    // Too few finishers to spread is the quota's miss, not a bunch.
+    if (std::optional<Spread> times = SpreadOf(run.botFinishSeconds)) {
+      runInterquartiles.push_back(times->interquartile);
+      if (times->interquartile < kBunchedBelowSeconds) ++bunchedRuns;
+    }
+    longestStill = std::max(longestStill, run.longestStill);
+    botsStillTooLong += run.botsStillTooLong;
+    if (run.botsStillTooLong > 0) ++runsWithStillBots;
+  }
+
+  void Print(const std::string& map, double wallSeconds) const {
+    const int played = runs - failedRuns;
+    std::printf("%s summary, %d of %d runs played in %.1f s wall: quota filled before the clock in %d "
+                "(fewest finishers %d); player qualified in %d",
+                map.c_str(), played, runs, wallSeconds, quotaFilled, fewestFinishers, playerQualified);
+    if (std::optional<Spread> times = SpreadOf(allFinishSeconds)) {
+      std::printf("; bot finish s over all runs min %.1f med %.1f max %.1f", times->min, times->median, times->max);
+    }
+    if (std::optional<Spread> interquartiles = SpreadOf(runInterquartiles)) {
+      std::printf("; IQR per run min %.1f med %.1f max %.1f s", interquartiles->min, interquartiles->median,
+                  interquartiles->max);
+    }
+    std::printf("; longest still %.1f s, bots over %.0f s: %d, in %d of the runs\n", longestStill,
+                kLongestAllowedStill, botsStillTooLong, runsWithStillBots);
+
+    std::vector<std::string> misses;
+    const std::string ofRuns = " of " + std::to_string(runs) + " runs";
+    if (failedRuns > 0) misses.push_back("no result in " + std::to_string(failedRuns) + ofRuns);
+    if (quotaFilled < played) misses.push_back("quota short in " + std::to_string(played - quotaFilled) + ofRuns);
+    if (botsStillTooLong > 0) {
+      misses.push_back("bots stood still too long in " + std::to_string(runsWithStillBots) + ofRuns);
+    }
+    if (bunchedRuns > 0) misses.push_back("finishes bunched in " + std::to_string(bunchedRuns) + ofRuns);
+    if (misses.empty()) {
+      std::printf("%s: meets the bar\n\n", map.c_str());
+      return;
+    }
+    std::printf("%s: misses the bar:", map.c_str());
+    for (size_t i = 0; i < misses.size(); ++i) std::printf("%s %s", i ? ";" : "", misses[i].c_str());
+    std::printf("\n\n");
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> maps = {"Race1", "Race2", "Race3", "Race4", "SeeSaw"};
+  int seeds = 20;
+  uint32_t firstSeed = 1;
+  std::string assetsDir;
+  CLI::App cli{"Bot quality per course map: seeded round-1 races, the real game headless with the autopilot"};
+  cli.add_option("--maps", maps, "round scenes to race, comma separated")->delimiter(',');
+  cli.add_option("--seeds", seeds, "runs per map")->check(CLI::PositiveNumber);
+  cli.add_option("--first-seed", firstSeed, "seed of the first run; the others follow it");
+  cli.add_option("--assets", assetsDir, "assets folder to play, instead of the checkout's");
+  CLI11_PARSE(cli, argc, argv);
+
+  const std::filesystem::path dataRoot =
+      std::filesystem::temp_directory_path() / ("quorvix-bot-quality-" + std::to_string(getpid()));
+  bool everyRunPlayed = true;
+  for (const std::string& map : maps) {
+    const auto started = std::chrono::steady_clock::now();
+    MapSummary summary;
+    for (int run = 0; run < seeds; ++run) {
+      const uint32_t seed = firstSeed + static_cast<uint32_t>(run);
+      const RunResult result = PlayRoundOne(map, seed, assetsDir, dataRoot);
+      if (result.outcome == Outcome::NotACourse) {
+        std::printf("%s: not a course yet (its scene has no destinations); skipped\n\n", map.c_str());
+        break;
+      }
+      PrintRun(map, seed, result);
+      std::fflush(stdout);
+      summary.Add(result);
+      if (result.outcome == Outcome::Failed) everyRunPlayed = false;
+    }
+    if (summary.runs > 0) {
+      summary.Print(map, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    std::fflush(stdout);
+  }
+  std::filesystem::remove_all(dataRoot);
+  return everyRunPlayed ? 0 : 1;
+}
