@@ -72,6 +72,7 @@ enum class Outcome { Undecided, RoundPlayed, NotACourse, Failed };
 struct RunResult {
   Outcome outcome = Outcome::Undecided;
   std::string problem;
+  bool reachedRoundScene = false;
   int finishers = 0;  // quota places filled before the clock, the player's included
   bool clockRanOut = false;
   double roundSeconds = 0;  // from "GO!" to the end of the round
@@ -99,6 +100,7 @@ class RoundWatcher {
     }
     if (!enteredScene_) {
       enteredScene_ = true;
+      result_.reachedRoundScene = true;
       // Looked up, never through Instance(), which would create the managers it cannot find.
       const auto* destinations = world.FindObjectOfType<DestinationManager>();
       if (!destinations || destinations->Destinations.empty()) {
@@ -345,6 +347,12 @@ int main(int argc, char** argv) {
       const RunResult result = PlayRoundOne(map, seed, assetsDir, dataRoot);
       if (result.outcome == Outcome::NotACourse) {
         std::printf("%s: not a course yet (its scene has no destinations); skipped\n\n", map.c_str());
+        break;
+      }
+      // Every seed would fail the same way before the race: the scene is missing or held back.
+      if (result.outcome == Outcome::Failed && !result.reachedRoundScene) {
+        std::printf("%s: its round scene never loaded (%s); skipped\n\n", map.c_str(), result.problem.c_str());
+        everyRunPlayed = false;
         break;
       }
       PrintRun(map, seed, result);
