@@ -95,11 +95,10 @@ class RoundWatcher {
     if (result_.outcome != Outcome::Undecided) return;
     const double now = world.time().time;
     if (world.scenes().activeScene().name != roundScene_) {
-      if (enteredScene_) Decide(world, Outcome::Failed, "the round scene closed before its round ended");
+      if (result_.reachedRoundScene) Decide(world, Outcome::Failed, "the round scene closed before its round ended");
       return;
     }
-    if (!enteredScene_) {
-      enteredScene_ = true;
+    if (!result_.reachedRoundScene) {
       result_.reachedRoundScene = true;
       // Looked up, never through Instance(), which would create the managers it cannot find.
       const auto* destinations = world.FindObjectOfType<DestinationManager>();
@@ -195,7 +194,6 @@ class RoundWatcher {
   }
 
   std::string roundScene_;
-  bool enteredScene_ = false;
   bool running_ = false;
   double goTime_ = 0;
   qv::Ref<GameManager> game_;
