@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "characters/destination/DestinationManager.h"
+#include "characters/obstacles/ConveyorBelt.h"
+#include "characters/obstacles/CylinderRollingSpawner.h"
+#include "characters/obstacles/ObjectMove2Point.h"
+#include "characters/obstacles/ObstacleRotateLoop.h"
+#include "platform/engine/JsonSceneSource.h"
+#include "platform/engine/SceneChecker.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/scene/RenderAssets.h"
+
+namespace quorvix::test {
+namespace {
+
+using ::testing::IsEmpty;
+
+// How far a race bot's jump carries on the flat: 10 up against gravity 30 keeps it 0.67 s in the air,
+// starting at its 10 units a second plus the jump's 3, and gaining 15 a second on the way.
+constexpr float kAirTime = 2 * 10.f / 30.f;
+constexpr float kJumpReach = 13 * kAirTime + 0.5f * 15 * kAirTime * kAirTime;
+constexpr float kEdgeDistance = 1;  // race bots jump this far before the far edge of their ground
+
+std::vector<std::string> Race2Problems() {
+  qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
+  std::vector<std::string> problems = qv::CheckScenes(QV_SOURCE_DIR "/assets");
+  std::erase_if(problems, [](const std::string& problem) { return problem.find("Race2") == std::string::npos; });
+  return problems;
+}
+
+TEST(Race2Scene, ReadsCleanly) { EXPECT_THAT(Race2Problems(), IsEmpty()); }
+
+class Race2Course : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
+    qv::PhysicsSystem::Of(world);
+    world.scenes().SetErrorHandler([this](const std::string& message) { errors.push_back(message); });
+    world.scenes().SetSource(std::make_unique<qv::JsonSceneSource>(QV_SOURCE_DIR "/assets"));
+    world.scenes().LoadScene("Race2");
+    world.Step(0.02f);
+  }
+
+  std::vector<qv::GameObject*> Tagged(const char* tag) { return world.FindGameObjectsWithTag(tag); }
+
+  // The stretches of ground under the middle of the course, in z order, touching pieces merged.
+  static constexpr float kMiddleWidth = 0.5f;
+  struct Stretch {
+    float minZ, maxZ;
+  };
+  std::vector<Stretch> GroundAlongTheMiddle() {
+    std::vector<Stretch> pieces;
+    for (const char* tag : {"Ground", "CheckPoint", "StartingGround"}) {
+      for (qv::GameObject* object : Tagged(tag)) {
+        const qv::Collider* collider = object->GetComponent<qv::Collider>();
+        if (!collider) continue;
+        qv::Bounds box = collider->bounds();
+        if (box.Min().x > kMiddleWidth || box.Max().x < -kMiddleWidth || std::abs(box.Max().y) > 0.1f) continue;
+        pieces.push_back({box.Min().z, box.Max().z});
+      }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](Stretch a, Stretch b) { return a.minZ < b.minZ; });
+    std::vector<Stretch> merged;
+    for (Stretch piece : pieces) {
+      if (!merged.empty() && piece.minZ <= merged.back().maxZ + 0.01f) {
+        merged.back().maxZ = std::max(merged.back().maxZ, piece.maxZ);
+      } else {
+        merged.push_back(piece);
+      }
+    }
+    return merged;
+  }
+
+  qv::World world;
+  std::vector<std::string> errors;
+};
+
+TEST_F(Race2Course, IsTheRace2MapWithItsOwnStrategy) {
+  ASSERT_THAT(errors, IsEmpty());
+  DestinationManager* registry = world.FindObjectOfType<DestinationManager>();
+  ASSERT_NE(registry, nullptr);
+  EXPECT_EQ(registry->currentMap, Map::Race2);
+  EXPECT_TRUE(registry->DestGetFunc);
+}
+
+TEST_F(Race2Course, StartsFiftyOnAGroundWideAndDeepEnoughForTheGrid) {
+  qv::GameObject* start = world.FindWithTag("StartingGround");
+  ASSERT_NE(start, nullptr);
+  // The round-1 grid: 8 columns across and 7 rows deep, each at least a character and a bit apart.
+  qv::Vec3 size = start->GetComponent<qv::Collider>()->bounds().Size();
+  EXPECT_GE(size.x / 7, 1.3f);
+  EXPECT_GE(size.z / 6, 1.3f);
+}
+
+TEST_F(Race2Course, LaysDestinationsInRowsWithAHighRoadToAFinishLine) {
+  std::vector<qv::GameObject*> destinations = Tagged("Destination");
+  ASSERT_GE(destinations.size(), 20u);
+  float finishZ = 0;
+  bool highRoad = false;
+  for (qv::GameObject* destination : destinations) {
+    EXPECT_NE(destination->transform().parent(), nullptr) << destination->name() << " stands in no row";
+    finishZ = std::max(finishZ, destination->transform().position().z);
+    for (qv::GameObject* other : destinations) {
+      qv::Vec3 low = destination->transform().position();
+      qv::Vec3 high = other->transform().position();
+      highRoad = highRoad || (destination->transform().parent() == other->transform().parent() &&
+                              std::abs(low.z - high.z) <= 0.5f && high.y - low.y > 2);
+    }
+  }
+  EXPECT_TRUE(highRoad);
+  EXPECT_GT(finishZ, 350);  // a 45 to 75 s run at 10 units a second, with detours and falls
+  EXPECT_LT(finishZ, 500);
+}
+
+TEST_F(Race2Course, PutsACheckpointPadAtTheStartOfEverySection) {
+  int checkpoints = 0;
+  for (qv::GameObject* checkpoint : Tagged("CheckPoint")) {
+    if (checkpoint->GetComponent<qv::Collider>()) continue;
+    ++checkpoints;
+    qv::Transform* pad = checkpoint->transform().Find("Pad");
+    ASSERT_NE(pad, nullptr) << checkpoint->name();
+    EXPECT_TRUE(pad->gameObject().CompareTag("CheckPoint"));
+  }
+  EXPECT_EQ(checkpoints, 4);
+}
+
+TEST_F(Race2Course, MixesLogsBeltsSlidersAndHammers) {
+  std::vector<CylinderRollingSpawner*> logLanes = world.FindObjectsOfType<CylinderRollingSpawner>();
+  ASSERT_FALSE(logLanes.empty());
+  for (CylinderRollingSpawner* lane : logLanes) {
+    ASSERT_TRUE(lane->cylinder);
+    EXPECT_TRUE(lane->cylinder->CompareTag("Obstacle"));  // a bot that runs into a log may hop it
+  }
+  for (ConveyorBelt* belt : world.FindObjectsOfType<ConveyorBelt>()) EXPECT_GE(belt->conveyorBelts.size(), 2u);
+  EXPECT_FALSE(world.FindObjectsOfType<ConveyorBelt>().empty());
+  EXPECT_FALSE(world.FindObjectsOfType<ObjectMove2Point>().empty());
+  EXPECT_FALSE(world.FindObjectsOfType<ObstacleRotateLoop>().empty());
+  EXPECT_FALSE(Tagged("ObstacleBouncing").empty());
+}
+
+// A bot jumps one unit before the far edge of its ground; every gap along the course must be
+// short enough to clear and followed by ground that catches the jump with room to spare.
+TEST_F(Race2Course, EveryGapIsClearedAndItsLandingCatchesTheJump) {
+  std::vector<Stretch> ground = GroundAlongTheMiddle();
+  ASSERT_GE(ground.size(), 2u);
+  const float landingPastEdge = kJumpReach - kEdgeDistance;
+  for (size_t i = 1; i < ground.size(); ++i) {
+    const float gap = ground[i].minZ - ground[i - 1].maxZ;
+    EXPECT_LE(gap, 5) << "gap at z " << ground[i - 1].maxZ;
+    EXPECT_GE(ground[i].maxZ - ground[i - 1].maxZ, landingPastEdge + 4) << "landing after z " << ground[i - 1].maxZ;
+  }
+}
+
+// A bot that jumps past its destination turns back for it; near a gap that walk back ends in the
+// water, so no destination waits within a jump's reach before one.
+TEST_F(Race2Course, NoDestinationWaitsWithinAJumpBeforeAGap) {
+  std::vector<Stretch> ground = GroundAlongTheMiddle();
+  for (qv::GameObject* destination : Tagged("Destination")) {
+    const float z = destination->transform().position().z;
+    for (size_t i = 0; i + 1 < ground.size(); ++i) {
+      const float edge = ground[i].maxZ;
+      EXPECT_FALSE(z < edge && z > edge - kJumpReach)
+          << destination->transform().parent()->gameObject().name() << " at z " << z << " before the gap at " << edge;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvix::test
