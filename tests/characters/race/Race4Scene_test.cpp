@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "characters/destination/DestinationManager.h"
+#include "characters/obstacles/CylinderRollingSpawner.h"
+#include "characters/obstacles/ObjectRotateAroundAxis.h"
+#include "characters/obstacles/ObstacleRotateLoop.h"
+#include "characters/race/Race4DestGetter.h"
+#include "platform/engine/JsonSceneSource.h"
+#include "platform/engine/SceneChecker.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/scene/RenderAssets.h"
+
+namespace quorvix::test {
+namespace {
+
+using ::testing::IsEmpty;
+
+std::vector<std::string> Race4Problems() {
+  qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
+  std::vector<std::string> problems = qv::CheckScenes(QV_SOURCE_DIR "/assets");
+  std::erase_if(problems, [](const std::string& problem) { return problem.find("Race4") == std::string::npos; });
+  return problems;
+}
+
+TEST(Race4Scene, ReadsCleanly) { EXPECT_THAT(Race4Problems(), IsEmpty()); }
+
+class Race4Course : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
+    qv::PhysicsSystem::Of(world);
+    world.scenes().SetErrorHandler([this](const std::string& message) { errors.push_back(message); });
+    world.scenes().SetSource(std::make_unique<qv::JsonSceneSource>(QV_SOURCE_DIR "/assets"));
+    world.scenes().LoadScene("Race4");
+    world.Step(0.02f);
+    registry = DestinationManager::Instance();
+  }
+
+  std::vector<qv::GameObject*> Tagged(const char* tag) { return world.FindGameObjectsWithTag(tag); }
+  qv::Vec3 At(int index) { return registry->getPosWithIndex(index); }
+
+  // Whether the course object at the path carries the component that moves it.
+  template <typename Kind>
+  bool Driven(const char* path) {
+    qv::GameObject* course = world.Find("Course");
+    qv::Transform* found = course ? course->transform().Find(path) : nullptr;
+    return found && found->gameObject().GetComponent<Kind>() != nullptr;
+  }
+
+  qv::World world;
+  std::vector<std::string> errors;
+  DestinationManager* registry = nullptr;
+};
+
+TEST_F(Race4Course, IsTheRace4MapWithItsOwnStrategy) {
+  ASSERT_THAT(errors, IsEmpty());
+  ASSERT_NE(registry, nullptr);
+  EXPECT_EQ(registry->currentMap, Map::Race4);
+  EXPECT_NE(dynamic_cast<Race4DestGetter*>(registry->DestGetFunc.Get()), nullptr);
+}
+
+TEST_F(Race4Course, StartsWideEnoughForTheSpawnGrid) {
+  qv::GameObject* start = world.FindWithTag("StartingGround");
+  ASSERT_NE(start, nullptr);
+  // Round 1 puts 8 columns and 7 rows over the starting ground's collider.
+  qv::Bounds ground = start->GetComponent<qv::Collider>()->bounds();
+  EXPECT_GE(ground.Size().x / 7, 1.3f);
+  EXPECT_GE(ground.Size().z / 6, 1.3f);
+}
+
+TEST_F(Race4Course, FinishesAtARunOfFortyFiveToSeventyFiveSeconds) {
+  ASSERT_GE(registry->Destinations.size(), 20u);
+  for (qv::GameObject* destination : Tagged("Destination")) {
+    EXPECT_NE(destination->transform().parent(), nullptr) << destination->name() << " stands in no row";
+  }
+  // The finish is the farthest destination; the winding adds to the straight distance.
+  const float finishZ = registry->GetFinishPos().z;
+  for (int i = 0; i < registry->GetLastIndex(); ++i) EXPECT_LE(At(i).z, finishZ) << "destination " << i;
+  EXPECT_GT(finishZ, 380);
+  EXPECT_LT(finishZ, 480);
+}
+
+// The strategy only looks twelve entries ahead of the bot's index: wherever a bot arrives, a
+// destination further on must lie in that window, or it would be sent back to the start.
+TEST_F(Race4Course, EveryDestinationHasOneFurtherOnWithinTheWindow) {
+  const int last = registry->GetLastIndex();
+  const float finishZ = registry->GetFinishPos().z;
+  for (int i = 0; i <= last; ++i) {
+    if (At(i).z >= finishZ - 0.5f) continue;
+    bool ahead = false;
+    for (int j = i + 1; j <= std::min(last, i + 11); ++j) ahead = ahead || At(j).z > At(i).z + 1.5f;
+    EXPECT_TRUE(ahead) << "nothing ahead of destination " << i;
+  }
+}
+
+TEST_F(Race4Course, EveryCheckpointResumesAheadOfItsPad) {
+  int checkpoints = 0;
+  for (qv::GameObject* checkpoint : Tagged("CheckPoint")) {
+    if (checkpoint->GetComponent<qv::Collider>()) continue;
+    ++checkpoints;
+    qv::Transform* pad = checkpoint->transform().Find("Pad");
+    ASSERT_NE(pad, nullptr) << checkpoint->name();
+    EXPECT_TRUE(pad->gameObject().CompareTag("CheckPoint"));
+    // A respawn lands 2 units inside the pad's box, so the pad must be wider and deeper than that.
+    qv::Bounds box = pad->gameObject().GetComponent<qv::Collider>()->bounds();
+    EXPECT_GT(box.Size().x, 8);
+    EXPECT_GT(box.Size().z, 8);
+    const qv::Vec3 where = checkpoint->transform().position();
+    const bool paired = std::any_of(registry->checkPointDestinations.begin(), registry->checkPointDestinations.end(),
+                                    [&](const CheckPointDestination& pair) { return pair.position == where; });
+    EXPECT_TRUE(paired) << checkpoint->name();
+    EXPECT_GT(At(registry->GetCheckPointIndex(where)).z, where.z) << checkpoint->name();
+  }
+  EXPECT_GE(checkpoints, 4);
+}
+
+TEST_F(Race4Course, CarriesTheObstaclesOfItsSections) {
+  EXPECT_FALSE(Tagged("Obstacle").empty());
+  EXPECT_FALSE(Tagged("ObstacleBouncing").empty());
+  // The sweepers and the rolling slope are driven by their own components.
+  EXPECT_TRUE(Driven<ObjectRotateAroundAxis>("Beams/Spinner 1/Rotor"));
+  EXPECT_TRUE(Driven<ObstacleRotateLoop>("Beams/Gate 1/Arm"));
+  EXPECT_TRUE(Driven<ObstacleRotateLoop>("Winding/Pendulum 1/Pivot"));
+  EXPECT_TRUE(Driven<CylinderRollingSpawner>("Rolling/Roller Spawner 1"));
+  EXPECT_TRUE(Driven<ObjectRotateAroundAxis>("High Road/Windmill 1/Rotor"));
+}
+
+}  // namespace
+}  // namespace quorvix::test
