@@ -116,7 +116,9 @@ qv::Routine RankManager::CheckPlayerRank() {
   while (playerFinishRank == Properties::kNotPlaced) {
     Pooler* pooler = Pooler::Instance();
     if (pooler && pooler->Player) {
-      const float playerZ = pooler->Player->transform().position().z;
+      // The player's body moves, not its root: compared like the bots', by the first child.
+      const qv::Transform& playerRoot = pooler->Player->transform();
+      const float playerZ = (playerRoot.childCount() > 0 ? playerRoot.GetChild(0) : playerRoot).position().z;
       int32_t ahead = 0;
       for (const qv::Ref<qv::GameObject>& character : pooler->allDinoPool) {
         if (!character || character->CompareTag("Player") || character->transform().childCount() == 0) continue;

@@ -101,6 +101,25 @@ TEST_F(RankManagerTest, Round3ArenaWinnerAfterTheNinthElimination) {
   EXPECT_TRUE(game->TimeOver);
 }
 
+// The roots stay where they spawned; the bodies below them run the course.
+TEST_F(RankManagerTest, LivePositionComparesThePlayersBodyWithTheBots) {
+  SetUpRound(Map::Race1, 1);
+  Pooler& pool = *Pooler::Instance();
+  Run(kFrame);
+  auto withBodyAt = [this](const char* tag, float z) {
+    qv::GameObject& root = world.CreateObject("Character");
+    root.SetTag(tag);
+    world.CreateObject("Body").transform().SetParent(&root.transform());
+    root.transform().GetChild(0).SetPosition({0, 0, z});
+    return &root;
+  };
+  pool.Player = withBodyAt("Player", 30);
+  pool.allDinoPool.emplace_back(pool.Player.Get());
+  for (float z : {10.f, 40.f, 55.f, 20.f}) pool.allDinoPool.emplace_back(withBodyAt("Enemy", z));
+  Run(0.1f);
+  EXPECT_EQ(rank->PlayerRank, 3);
+}
+
 TEST_F(RankManagerTest, SoccerWinGivesThePlayerTheRank) {
   SetUpRound(Map::Soccer, 3);
   rank->WinSoccerMap(1);
