@@ -11,6 +11,8 @@
 #include "characters/obstacles/CylinderRollingSpawner.h"
 #include "characters/obstacles/ObjectMove2Point.h"
 #include "characters/obstacles/ObstacleRotateLoop.h"
+#include "characters/race/Race2AIController.h"
+#include "characters/seesaw/CourseJumps.h"
 #include "platform/engine/JsonSceneSource.h"
 #include "platform/engine/SceneChecker.h"
 #include "platform/engine/World.h"
@@ -79,8 +81,20 @@ class Race2Course : public ::testing::Test {
     return merged;
   }
 
+  // The bots' motion rules: the controller's defaults under the prefab's forward add.
+  const Race2AIController& Tuning() {
+    if (!tuning_) {
+      qv::World::ConstructionScope scope(world);
+      tuning_ = &world.CreateObject("Tuning").AddComponent<Race2AIController>();
+    }
+    return *tuning_;
+  }
+
   qv::World world;
   std::vector<std::string> errors;
+
+ private:
+  Race2AIController* tuning_ = nullptr;
 };
 
 TEST_F(Race2Course, IsTheRace2MapWithItsOwnStrategy) {
@@ -171,6 +185,15 @@ TEST_F(Race2Course, NoDestinationWaitsWithinAJumpBeforeAGap) {
           << destination->transform().parent()->gameObject().name() << " at z " << z << " before the gap at " << edge;
     }
   }
+}
+
+TEST_F(Race2Course, EveryJumpToTheNextDestinationLandsWithRoomToRun) {
+  const DestinationManager* registry = world.FindObjectOfType<DestinationManager>();
+  ASSERT_NE(registry, nullptr);
+  const float forward =
+      CourseJumps::PrefabJumpForwardSpeed(QV_SOURCE_DIR "/assets/prefabs/bots/Race2Bot.json", "Race2AIController");
+  CourseJumps jumps(world, Tuning(), forward);
+  EXPECT_THAT(jumps.Problems(registry->Destinations), IsEmpty());
 }
 
 }  // namespace
