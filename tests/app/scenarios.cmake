@@ -33,11 +33,15 @@ set_tests_properties(app.screenshot_offscreen PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
   PASS_REGULAR_EXPRESSION "Screenshot written to .*menu.png")
 
-# A match played headless with the autopilot, every round on one scene; its events file is shared
-# by the checks that name the run.
+# A match played headless with the autopilot, every round on one scene (or, with scene "", on the
+# maps the match chooses); its events file is shared by the checks that name the run.
 function(qv_match_run name scene seed)
+  set(rounds "")
+  if(scene)
+    set(rounds --round-scene ${scene})
+  endif()
   add_test(NAME app.${name}
-    COMMAND quorvix --headless --autopilot --matches 1 --round-scene ${scene} --seed ${seed} --seconds 400
+    COMMAND quorvix --headless --autopilot --matches 1 ${rounds} --seed ${seed} --seconds 400
             --log-level error --data-dir "${scenario_home}/${name}" --events "${scenario_home}/${name}-events.jsonl")
   set_tests_properties(app.${name} PROPERTIES FIXTURES_SETUP ${name}_events)
 endfunction()
@@ -68,3 +72,25 @@ qv_match_check(seesaw_round_events seesaw_round
 qv_match_run(jumpclub_round JumpClub 5)
 qv_match_check(jumpclub_round_events jumpclub_round
   "\"type\":\"round_started\",\"round\":1,\"map\":4,\"scene\":\"JumpClub\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":4")
+
+# Race2: the logs, belts, sliders and hammers let twenty through before the clock, and the match
+# goes on through the summary to the result screen.
+qv_match_run(race2_round Race2 3)
+qv_match_check(race2_round_events race2_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":8,\"scene\":\"Race2\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":8")
+qv_match_check(race2_round_twenty_qualify race2_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
+
+# Race4: the bots get over the beams, the rollers and the bridge in time, so round 1 fills all
+# twenty qualifying places before the clock.
+qv_match_run(race4_round Race4 3)
+qv_match_check(race4_round_events race4_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":14,\"scene\":\"Race4\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":14")
+qv_match_check(race4_round_twenty_qualify race4_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
+
+# A match on the maps it chooses: only built ones come up, and it goes through the summary to the
+# result screen.
+qv_match_run(chosen_maps_match "" 2)
+qv_match_check(chosen_maps_match_reaches_the_result_screen chosen_maps_match
+  "\"type\":\"round_started\",\"round\":1,.*\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"round_started\",\"round\":2,.*\"type\":\"match_over\",\"rank\":")
