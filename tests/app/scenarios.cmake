@@ -81,6 +81,14 @@ qv_match_check(race2_round_events race2_round
 qv_match_check(race2_round_twenty_qualify race2_round
   "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
 
+# Race3: the bots get over the springs, the catwalk and the shuttles in time, so round 1 fills all
+# twenty qualifying places before the clock.
+qv_match_run(race3_round Race3 3)
+qv_match_check(race3_round_events race3_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":9,\"scene\":\"Race3\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":9")
+qv_match_check(race3_round_twenty_qualify race3_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
+
 # Race4: the bots get over the beams, the rollers and the bridge in time, so round 1 fills all
 # twenty qualifying places before the clock.
 qv_match_run(race4_round Race4 3)
