@@ -37,6 +37,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   cli.add_option("--round-scene", options.roundScene, "Every round plays this scene (name or build index)");
   cli.add_option("--ads", options.ads, "What rewarded videos do: complete, skip, unavailable or fail")
       ->check(CLI::IsMember({"complete", "skip", "unavailable", "fail"}));
+  cli.add_flag("--report-fps", options.reportFps,
+               "On exit, print the average frames per second from each round's \"GO!\" to its end (window only)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -49,6 +51,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   }
   if (!options.screenshotFile.empty() && options.headless) {
     std::fprintf(stderr, "--screenshot renders a frame, so it cannot be combined with --headless\n");
+    return {std::nullopt, 2};
+  }
+  if (options.reportFps && options.headless) {
+    std::fprintf(stderr, "--report-fps measures the window's frames, so it cannot be combined with --headless\n");
     return {std::nullopt, 2};
   }
   options.speed = speed == "realtime" ? RunSpeed::Realtime : RunSpeed::Max;

@@ -25,6 +25,7 @@ struct AppOptions {
   bool autopilot = false;      // a bot brain drives the player through the joystick's path
   std::string roundScene;      // every round plays this scene
   std::string ads = "complete";  // what the stand-in rewarded video does
+  bool reportFps = false;        // print the wall-clock frame rate of the rounds' running part
 };
 
 // The parsed options, or the exit code when the program should stop (after --help: 0; after an

@@ -1,12 +1,14 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "app/MatchDriver.h"
 #include "app/PlatformServices.h"
 #include "characters/PlayerAutopilot.h"
+#include "core/GameManager.h"
 #include "core/ScenesManager.h"
 #include "app/SceneCatalog.h"
 #include "platform/audio/AudioDevice.h"
@@ -76,9 +78,11 @@ bool GameApp::SetUp(std::string& error) {
   world_->scenes().SetErrorHandler([this](const std::string& message) {
     if (fatalError_.empty()) fatalError_ = message;
   });
-  world_->scenes().AddSceneLoadedListener(sceneListener_, [](const qv::Scene& scene) {
+  world_->scenes().AddSceneLoadedListener(sceneListener_, [this](const qv::Scene& scene) {
     qv::log::Info("Scene loaded: ", scene.name, " (", scene.buildIndex, ")");
     qv::EventStream::Emit("scene_loaded", {{"name", scene.name}, {"index", scene.buildIndex}});
+    // Looked up once per scene: a search of every component each frame would weigh on the count.
+    if (options_.reportFps) roundController_ = world_->FindObjectOfType<GameManager>();
   });
   return StartFirstScene(error);
 }
@@ -189,10 +193,24 @@ void GameApp::RequestScreenshotAndQuit() {
   });
 }
 
+bool GameApp::RoundRunning() const {
+  return roundController_ && !roundController_->RoundStarting() && !roundController_->RoundFinish();
+}
+
+void GameApp::PrintRoundFrameRate() const {
+  if (roundFrames_ == 0 || roundWallSeconds_ <= 0) {
+    std::printf("Round frames per second: none (no round ran past \"GO!\")\n");
+    return;
+  }
+  std::printf("Round frames per second: %.1f (%ld frames in %.1f s)\n", roundFrames_ / roundWallSeconds_,
+              roundFrames_, roundWallSeconds_);
+}
+
 int GameApp::RunWindowed() {
   const bool screenshot = !options_.screenshotFile.empty();
   auto last = std::chrono::steady_clock::now();
   while (!ReachedEnd()) {
+    const auto frameStart = std::chrono::steady_clock::now();
     qv::EventPump::Result pumped = events_->Pump();
     if (pumped.quitRequested || qv::Input::GetKeyDown(qv::KeyCode::Escape)) world_->RequestQuit();
     if (pumped.resizedPixels) qv::UiSystem::Get().SetScreenSize(*pumped.resizedPixels);
@@ -209,11 +227,16 @@ int GameApp::RunWindowed() {
     }
     qv::Input::state().Publish(frameSeconds);
     world_->Step(frameSeconds);
+    if (options_.reportFps && RoundRunning()) {
+      roundWallSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+      ++roundFrames_;
+    }
     if (!fatalError_.empty()) {
       qv::log::Error(fatalError_);
       return 1;
     }
   }
+  if (options_.reportFps) PrintRoundFrameRate();
   return exitCode_;
 }
 

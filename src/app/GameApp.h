@@ -14,6 +14,8 @@
 
 namespace quorvix {
 
+class GameManager;
+
 class GameApp {
  public:
   explicit GameApp(AppOptions options);
@@ -37,6 +39,8 @@ class GameApp {
   bool ReachedEnd() const;
   void RequestScreenshotAndQuit();
   bool ApplyRoundScene(std::string& error);
+  bool RoundRunning() const;
+  void PrintRoundFrameRate() const;
 
   AppOptions options_;
   std::shared_ptr<const qv::FontAtlas> font_;
@@ -49,6 +53,9 @@ class GameApp {
   std::string fatalError_;
   int exitCode_ = 0;
   bool screenshotRequested_ = false;
+  qv::Ref<GameManager> roundController_;  // the loaded scene's, when it is a round
+  double roundWallSeconds_ = 0;
+  long roundFrames_ = 0;
 };
 
 }  // namespace quorvix
