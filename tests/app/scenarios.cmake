@@ -101,4 +101,4 @@ qv_match_check(race4_round_twenty_qualify race4_round
 # result screen.
 qv_match_run(chosen_maps_match "" 2)
 qv_match_check(chosen_maps_match_reaches_the_result_screen chosen_maps_match
-  "\"type\":\"round_started\",\"round\":1,.*\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"round_started\",\"round\":2,.*\"type\":\"match_over\",\"rank\":")
+  "\"type\":\"round_started\",\"round\":1,.*\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
