@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -10,9 +11,20 @@
 namespace qv {
 namespace {
 
-GLuint Compile(GLenum stage, const char* source, const char* name) {
+// GLSL wants #version before everything else, defines included.
+std::string WithDefines(const char* source, const char* defines) {
+  std::string text = source;
+  const size_t firstLineEnd = text.find('\n');
+  if (firstLineEnd == std::string::npos || !*defines) return text;
+  text.insert(firstLineEnd + 1, defines);
+  return text;
+}
+
+GLuint Compile(GLenum stage, const char* source, const char* name, const char* defines) {
+  const std::string full = WithDefines(source, defines);
+  const char* combined = full.c_str();
   GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, 1, &combined, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -28,9 +40,9 @@ GLuint Compile(GLenum stage, const char* source, const char* name) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* name) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, name);
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, name);
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* name, const char* defines) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, name, defines);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, name, defines);
   if (vertex && fragment) {
     program = glCreateProgram();
     glAttachShader(program, vertex);

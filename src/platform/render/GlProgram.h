@@ -9,8 +9,9 @@ namespace qv {
 
 class GlProgram {
  public:
-  // Compile or link errors are logged and leave the program invalid.
-  GlProgram(const char* vertexSource, const char* fragmentSource, const char* name);
+  // Compile or link errors are logged and leave the program invalid. The defines (lines of
+  // "#define NAME") go into both sources after their #version line, so one source yields variants.
+  GlProgram(const char* vertexSource, const char* fragmentSource, const char* name, const char* defines = "");
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

@@ -23,6 +23,22 @@ constexpr float kShadowLift = 0.02f;  // above the ground, against depth fightin
 
 Vec3 Rgb(Color color, float intensity = 1) { return Vec3(color.r, color.g, color.b) * intensity; }
 
+// True when the box lies wholly beyond one plane of the view volume, so drawing it would shade no
+// pixel; the renderer then saves the vertex work and the triangle set-up.
+bool OutsideView(const Bounds& local, const Mat4& modelViewProjection) {
+  unsigned outsideAll = 0x3f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
+    const Vec4 clip = modelViewProjection * Vec4(local.center + local.extents * sign, 1);
+    const unsigned outside = (clip.x < -clip.w ? 1u : 0u) | (clip.x > clip.w ? 2u : 0u) |
+                             (clip.y < -clip.w ? 4u : 0u) | (clip.y > clip.w ? 8u : 0u) |
+                             (clip.z < -clip.w ? 16u : 0u) | (clip.z > clip.w ? 32u : 0u);
+    outsideAll &= outside;
+    if (outsideAll == 0) return false;
+  }
+  return true;
+}
+
 struct SortedItem {
   const DrawItem* item;
   float distance;
@@ -31,6 +47,7 @@ struct SortedItem {
 }  // namespace
 
 struct GlRenderer::Gpu {
+  GlProgram litTextured{shaders::kLitVertex, shaders::kLitFragment, "lit textured", "#define TEXTURED\n"};
   GlProgram lit{shaders::kLitVertex, shaders::kLitFragment, "lit"};
   GlProgram sky{shaders::kSkyVertex, shaders::kSkyFragment, "sky"};
   GlProgram quad{shaders::kQuadVertex, shaders::kQuadFragment, "quad"};
@@ -41,9 +58,33 @@ struct GlRenderer::Gpu {
   std::vector<SortedItem> transparent;
   std::vector<Particle> particles;
   unsigned emptyVertexArray = 0;
+  const GlProgram* inUse = nullptr;
 
   Gpu() { glGenVertexArrays(1, &emptyVertexArray); }
   ~Gpu() { glDeleteVertexArrays(1, &emptyVertexArray); }
+
+  void Use(const GlProgram& program) {
+    if (inUse == &program) return;
+    program.Use();
+    inUse = &program;
+  }
+
+  // Most materials are plain colours: they skip the texture fetch and, never discarding, let the
+  // rasteriser reject hidden pixels before shading them.
+  GlProgram& LitFor(const Material& material) {
+    const Texture* texture = material.MainTexture().get();
+    const bool textured = texture && !texture->Pixels().Empty();
+    return textured || material.AlphaCutoff() > 0 ? litTextured : lit;
+  }
+
+  void PrepareLit(const RenderFrame& frame, const Mat4& viewProjection) {
+    for (GlProgram* program : {&litTextured, &lit}) {
+      Use(*program);
+      program->Set("uViewProjection", viewProjection);
+      program->Set("uTexture", 0);
+      SetLightUniforms(*program, frame);
+    }
+  }
 
   void SetLightUniforms(GlProgram& program, const RenderFrame& frame) {
     const Lighting& l = frame.lighting;
@@ -60,13 +101,17 @@ struct GlRenderer::Gpu {
     const auto& subMeshes = item.mesh->SubMeshes();
     if (item.subMesh < 0 || item.subMesh >= static_cast<int>(subMeshes.size())) return;
     const SubMesh& sub = subMeshes[item.subMesh];
+    GlProgram& program = LitFor(*item.material);
+    Use(program);
     meshes.Bind(*item.mesh, frame);
-    textures.Bind(item.material->MainTexture().get(), frame);
-    lit.Set("uModel", item.model);
-    lit.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
-    lit.Set("uBaseColor", item.colorOverride.value_or(item.material->BaseColor()).ToVec4());
-    lit.Set("uAlphaCutoff", item.material->AlphaCutoff());
-    lit.Set("uTextureScale", item.material->TextureScale());
+    if (&program == &litTextured) {
+      textures.Bind(item.material->MainTexture().get(), frame);
+      program.Set("uAlphaCutoff", item.material->AlphaCutoff());
+      program.Set("uTextureScale", item.material->TextureScale());
+    }
+    program.Set("uModel", item.model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
+    program.Set("uBaseColor", item.colorOverride.value_or(item.material->BaseColor()).ToVec4());
     // A mirroring model matrix turns clockwise faces anticlockwise on screen.
     glFrontFace(glm::determinant(Mat3(item.model)) < 0 ? GL_CCW : GL_CW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
@@ -89,7 +134,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const WindowSettings& settings, s
   log::Info("GL: ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(window), std::move(font)));
-  if (!renderer->gpu->lit.Valid() || !renderer->gpu->sky.Valid() || !renderer->gpu->quad.Valid()) return nullptr;
+  const Gpu& gpu = *renderer->gpu;
+  if (!gpu.litTextured.Valid() || !gpu.lit.Valid() || !gpu.sky.Valid() || !gpu.quad.Valid()) return nullptr;
   return renderer;
 }
 
@@ -119,15 +165,39 @@ void GlRenderer::Render(const RenderFrame& frame) {
   const Vec3 cameraRight = camera.rotation * axis::right;
   const Vec3 cameraUp = camera.rotation * axis::up;
 
+  g.inUse = nullptr;  // programs may have changed hands since the last frame
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 
-  // Sky: a full-screen triangle behind everything.
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
+  // Opaque meshes in submission order; blended ones wait for the far-to-near pass.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  g.PrepareLit(frame, viewProjection);
+  g.transparent.clear();
+  for (const DrawItem& item : frame.items) {
+    if (!item.mesh || !item.material) continue;
+    const float alpha = item.colorOverride ? item.colorOverride->a : item.material->BaseColor().a;
+    if (alpha <= 0) continue;
+    if (OutsideView(item.mesh->LocalBounds(), viewProjection * item.model)) {
+      ++stats.culled;
+      continue;
+    }
+    if (item.material->IsTransparent() || alpha < 1) {
+      g.transparent.push_back({&item, Distance(camera.position, Vec3(item.model[3]))});
+      continue;
+    }
+    g.DrawMesh(item, frameNumber);
+    ++stats.meshDraws;
+  }
+
+  // Sky: behind everything, drawn after the opaque meshes so that only uncovered pixels pay for it.
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  g.sky.Use();
+  g.Use(g.sky);
   g.sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
   g.sky.Set("uCameraPosition", camera.position);
   g.sky.Set("uSkyTop", Rgb(frame.lighting.skyTop));
@@ -137,41 +207,17 @@ void GlRenderer::Render(const RenderFrame& frame) {
   glBindVertexArray(g.emptyVertexArray);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 
-  // Opaque meshes in submission order; blended ones wait for the far-to-near pass.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  g.lit.Use();
-  g.lit.Set("uViewProjection", viewProjection);
-  g.lit.Set("uTexture", 0);
-  g.SetLightUniforms(g.lit, frame);
-  g.transparent.clear();
-  for (const DrawItem& item : frame.items) {
-    if (!item.mesh || !item.material) continue;
-    const float alpha = item.colorOverride ? item.colorOverride->a : item.material->BaseColor().a;
-    if (alpha <= 0) continue;
-    if (item.material->IsTransparent() || alpha < 1) {
-      g.transparent.push_back({&item, Distance(camera.position, Vec3(item.model[3]))});
-      continue;
-    }
-    g.DrawMesh(item, frameNumber);
-    ++stats.meshDraws;
-  }
-
   // Everything from here blends over the opaque scene without writing depth.
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
 
-  g.quad.Use();
+  g.Use(g.quad);
   g.quad.Set("uMatrix", viewProjection);
   g.quad.Set("uTexture", 0);
   g.quad.Set("uCameraPosition", camera.position);
   g.quad.Set("uFogColor", Rgb(frame.lighting.skyHorizon));
   g.quad.Set("uFogRange", Vec2(frame.lighting.fogStart, frame.lighting.fogEnd));
   g.quad.Set("uUseFog", 1.f);
-  glDisable(GL_CULL_FACE);
   for (const BlobShadow& shadow : frame.shadows) {
     // Higher casters throw smaller, fainter shadows.
     const float height = std::max(0.f, shadow.position.y - shadow.groundHeight);
@@ -184,7 +230,6 @@ void GlRenderer::Render(const RenderFrame& frame) {
   stats.shadows = g.batch.QuadCount();
   g.FlushQuads(nullptr, frameNumber);
 
-  g.lit.Use();
   glEnable(GL_CULL_FACE);
   std::sort(g.transparent.begin(), g.transparent.end(),
             [](const SortedItem& a, const SortedItem& b) { return a.distance > b.distance; });
@@ -194,7 +239,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
   }
   glDisable(GL_CULL_FACE);
 
-  g.quad.Use();
+  g.Use(g.quad);
   for (const ParticleDraw& draw : frame.particles) {
     if (!draw.effect) continue;
     draw.effect->Evaluate(draw.age, g.particles);

@@ -15,6 +15,7 @@ struct ViewportSize {
 // What the last Render call drew, for benchmarks and tests of what scenes submit.
 struct RenderStats {
   int meshDraws = 0;
+  int culled = 0;  // mesh items wholly outside the view, not drawn
   int transparentDraws = 0;
   int shadows = 0;
   int particles = 0;

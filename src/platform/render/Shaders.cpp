@@ -24,6 +24,8 @@ void main() {
 
 // Toy-like shading: two soft light bands instead of a smooth falloff, a sky/ground ambient so
 // shadowed sides keep their colour, a thin rim and a small hard highlight like plastic.
+// TEXTURED samples the texture and cuts out below the alpha cutoff; without it the program never
+// discards, so the rasteriser can test depth before shading.
 const char* const kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
@@ -41,15 +43,20 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
+#ifdef TEXTURED
   vec4 albedo = uBaseColor * texture(uTexture, vUv);
   if (albedo.a < uAlphaCutoff) discard;
+#else
+  vec4 albedo = uBaseColor;
+#endif
   vec3 n = normalize(vNormal);
   vec3 toEye = normalize(uCameraPosition - vWorld);
   float ndl = dot(n, uToSun);
   float light = smoothstep(-0.1, 0.2, ndl) * 0.7 + smoothstep(0.45, 0.75, ndl) * 0.3;
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 color = albedo.rgb * (ambient + uSunColor * light);
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+  float facing = 1.0 - max(dot(n, toEye), 0.0);
+  float rim = facing * facing * facing;
   color += rim * 0.18 * uAmbientSky;
   float highlight = smoothstep(0.955, 0.985, dot(n, normalize(uToSun + toEye)));
   color += highlight * 0.22 * uSunColor;
@@ -59,28 +66,31 @@ void main() {
 }
 )";
 
+// A full-screen triangle on the far plane, so the depth test leaves it only the pixels no mesh
+// covers. The view ray times the far point's w is linear across the screen, so it interpolates
+// exactly and the fragment only normalises it.
 const char* const kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vRay;
 void main() {
   vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-  vNdc = corner;
-  gl_Position = vec4(corner, 0.0, 1.0);
+  vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+  vRay = far.xyz - uCameraPosition * far.w;
+  gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+in vec3 vRay;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 out vec4 outColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+  vec3 direction = normalize(vRay);
   float height = clamp(direction.y, 0.0, 1.0);
   vec3 color = mix(uSkyHorizon, uSkyTop, pow(height, 0.55));
   float sun = max(dot(direction, uToSun), 0.0);

@@ -127,6 +127,35 @@ TEST_F(GlRendererTest, NearTransparentItemsBlendOverFarOnes) {
   EXPECT_GT(centre.b, 40);
 }
 
+TEST_F(GlRendererTest, OnlyBoxesWhollyOutsideTheViewAreSkipped) {
+  struct Case {
+    const char* where;
+    Vec3 centre;
+    bool drawn;
+  };
+  // The camera at z = -10 looks along +z; at z = 0 the view is about 10.3 wide to each side.
+  const Case cases[] = {
+      {"ahead", {0, 0, 0}, true},
+      {"across the left edge", {-10.5f, 0, 0}, true},
+      {"behind the eye", {0, 0, -20}, false},
+      {"far to the left", {-50, 0, 0}, false},
+      {"beyond the far plane", {0, 0, 1200}, false},
+  };
+  MeshCache meshes;
+  auto box = meshes.Box({2, 2, 2});
+  Material coral("Coral", Color::Rgb255(255, 120, 110));
+  for (const Case& c : cases) {
+    RenderFrame frame;
+    frame.camera.position = {0, 0, -10};
+    Mat4 model(1.f);
+    model[3] = Vec4(c.centre, 1);
+    frame.items.push_back({.mesh = box.get(), .material = &coral, .model = model});
+    renderer->Render(frame);
+    EXPECT_EQ(renderer->Stats().meshDraws, c.drawn ? 1 : 0) << c.where;
+    EXPECT_EQ(renderer->Stats().culled, c.drawn ? 0 : 1) << c.where;
+  }
+}
+
 TEST_F(GlRendererTest, ScreenshotIsAPngOfTheViewport) {
   test::DemoScene scene;
   renderer->Render(scene.Frame(Size()));
