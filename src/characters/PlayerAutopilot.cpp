@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "characters/CharacterController.h"
 #include "characters/ExampleCharacterCamera.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MotorDriver.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -19,24 +21,40 @@ namespace quorvix {
 
 QV_COMPONENT(PlayerAutopilot);
 
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+bool IsSweepingBar(const qv::Collider& collider) {
+  return collider.CompareTag("Spinner") || collider.CompareTag("SmallSpinner");
+}
+
+}  // namespace
+
 qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   CharacterController* character = player.Character.Get();
   if (!character || !character->Motor) return qv::Vec2(0);
   const qv::Vec3 up = character->Motor->CharacterUp();
   const qv::Vec3 position = character->Motor->TransientPosition();
   if (!hasHome_) {
-    home_ = position;
+    home_ = start_ = position;
     hasHome_ = true;
   }
-  qv::Vec3 direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(position) - position, up));
-
-  const float secondsToApex = character->JumpUpSpeed / qv::Magnitude(character->Gravity);
-  const bool onCourse = !DestinationManager::Instance()->Destinations.empty();
-  // On courses the bars are run through as the bots do; an arena's bars are jumped.
-  const bool mustJump = onCourse ? GroundFallsAwayAhead(position, direction) || Stuck(position)
-                                 : BarComing(position, up, secondsToApex);
-  if (character->Motor->GroundingStatus().isStableOnGround && mustJump) {
-    player.JumpFunc();
+  const bool grounded = character->Motor->GroundingStatus().isStableOnGround;
+  qv::Vec3 direction{0};
+  if (!DestinationManager::Instance()->Destinations.empty()) {
+    direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(position) - position, up));
+    // On courses the bars are run through as the bots do.
+    const bool mustJump = GroundFallsAwayAhead(position, direction) || Stuck(position);
+    if (grounded && mustJump) player.JumpFunc();
+  } else {
+    TrackVelocity(position);
+    const bool mustJump = WatchBars(*character, position, up, grounded);
+    if (grounded && mustJump) {
+      player.JumpFunc();
+      jumpedAt_ = qv::Time::GameTime();
+    }
+    direction = ArenaDirection(position, up, grounded);
   }
 
   // The joystick is read relative to the camera's planar facing, as CharacterController::SetInputs does.
@@ -49,11 +67,6 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
 
 qv::Vec3 PlayerAutopilot::NextTarget(qv::Vec3 position) {
   DestinationManager& registry = *DestinationManager::Instance();
-  if (registry.Destinations.empty()) {
-    qv::Vec3 offset = home_ - position;
-    offset.y = 0;
-    return qv::Magnitude(offset) > kHoldRadius ? home_ : position;
-  }
   const qv::Vec3 finish = registry.GetFinishPos();
   if (position.z > finish.z) return position + qv::axis::forward * kStraightAheadDistance;
   qv::Vec3 toTarget = target_ - position;
@@ -71,44 +84,218 @@ qv::Vec3 PlayerAutopilot::NextTarget(qv::Vec3 position) {
   return target_;
 }
 
-float PlayerAutopilot::SecondsUntilBarSweeps(qv::Vec3 barAxis, float degreesPerSecond, qv::Vec3 offset,
+PlayerAutopilot::ClearWindow PlayerAutopilot::JumpClearWindow(float clearance, float jumpUpSpeed, float gravity) {
+  const float discriminant = jumpUpSpeed * jumpUpSpeed - 2 * gravity * clearance;
+  if (gravity <= 0 || discriminant < 0) return {};
+  const float root = std::sqrt(discriminant);
+  return {(jumpUpSpeed - root) / gravity, (jumpUpSpeed + root) / gravity};
+}
+
+bool PlayerAutopilot::JumpNow(const BarPass& pass, ClearWindow window, float latency) {
+  if (pass.closingSpeed <= 0 || window.rise > window.fall) return false;
+  const float crossing = pass.halfWidth / pass.closingSpeed;
+  const float arrives = pass.seconds - latency;  // after take-off
+  const bool clears = arrives - crossing >= window.rise && arrives + crossing <= window.fall;
+  return clears && arrives <= (window.rise + window.fall) / 2;
+}
+
+float PlayerAutopilot::SecondsUntilHalfSweeps(qv::Vec3 halfDirection, float degreesPerSecond, qv::Vec3 offset,
                                               qv::Vec3 up) {
-  if (degreesPerSecond == 0) return std::numeric_limits<float>::infinity();
-  float ahead = qv::SignedAngle(qv::ProjectOnPlane(barAxis, up), qv::ProjectOnPlane(offset, up), up);
+  if (degreesPerSecond == 0) return kInfinity;
+  float ahead = qv::SignedAngle(qv::ProjectOnPlane(halfDirection, up), qv::ProjectOnPlane(offset, up), up);
   if (degreesPerSecond < 0) ahead = -ahead;
-  return std::fmod(ahead + 360, 180.f) / std::abs(degreesPerSecond);
+  return qv::Repeat(ahead, 360) / std::abs(degreesPerSecond);
 }
 
-// A bar is coming when it reaches out as far as the character and sweeps over it within the time
-// the jump takes to its top.
-bool PlayerAutopilot::BarComing(qv::Vec3 position, qv::Vec3 up, float secondsToApex) {
-  qv::PhysicsSystem& physics = qv::PhysicsSystem::Of(world());
-  for (qv::BodyId body : physics.physics().OverlapSphere(position + up, kBarLookout)) {
-    qv::Collider* collider = physics.ColliderOf(body);
-    if (!collider || !(collider->CompareTag("Spinner") || collider->CompareTag("SmallSpinner"))) continue;
-    const qv::Vec3 pivot = collider->transform().position();
-    const qv::Vec3 offset = qv::ProjectOnPlane(position - pivot, up);
-    const qv::Vec3 axis = qv::Normalized(qv::ProjectOnPlane(collider->transform().rotation() * qv::axis::right, up));
-    const qv::Vec3 barAtReach = pivot + axis * qv::Magnitude(offset);
-    const bool reaches =
-        qv::Magnitude(qv::ProjectOnPlane(collider->ClosestPoint(barAtReach) - barAtReach, up)) < kBarReachMargin;
-    const float degreesPerSecond = DegreesPerSecond(*collider, axis, up);
-    if (reaches && SecondsUntilBarSweeps(axis, degreesPerSecond, offset, up) <= secondsToApex) return true;
+float PlayerAutopilot::HeldDistance(float startDistance, float nearest, float farthest) {
+  return std::min(std::max(startDistance, nearest), farthest);
+}
+
+void PlayerAutopilot::TrackVelocity(qv::Vec3 position) {
+  const float deltaTime = qv::Time::DeltaTime();
+  if (hasVelocity_ && deltaTime > 0) {
+    const float blend = std::min(1.f, deltaTime / kVelocitySmoothing);
+    velocity_ = qv::Lerp(velocity_, (position - velocityFrom_) / deltaTime, blend);
   }
-  return false;
+  velocityFrom_ = position;
+  hasVelocity_ = true;
 }
 
-float PlayerAutopilot::DegreesPerSecond(const qv::Collider& bar, qv::Vec3 axis, qv::Vec3 up) {
+float PlayerAutopilot::FreeDistance(float preferred, float nearest, float farthest,
+                                    const std::vector<Span>& blocked) {
+  auto isFree = [&](float distance) {
+    return std::none_of(blocked.begin(), blocked.end(),
+                        [distance](const Span& span) { return distance > span.from && distance < span.to; });
+  };
+  if (isFree(preferred)) return preferred;
+  float best = preferred;
+  float bestShift = kInfinity;
+  for (const Span& span : blocked) {
+    for (float edge : {span.from, span.to}) {
+      const float shift = std::abs(edge - preferred);
+      if (edge >= nearest && edge <= farthest && shift < bestShift && isFree(edge)) {
+        best = edge;
+        bestShift = shift;
+      }
+    }
+  }
+  return best;
+}
+
+std::optional<PlayerAutopilot::BarShape> PlayerAutopilot::ShapeOf(const qv::Collider& bar, qv::Vec3 up) {
+  const auto* box = dynamic_cast<const qv::BoxCollider*>(&bar);
+  if (!box) return std::nullopt;
+  const qv::Transform& transform = bar.transform();
+  const qv::Vec3 scale = transform.lossyScale();
+  const qv::Vec3 half = glm::abs(box->size * scale) * 0.5f;
+  const qv::Vec3 center = box->center * scale;
+  BarShape shape;
+  shape.axis = qv::Normalized(qv::ProjectOnPlane(transform.rotation() * qv::axis::right, up));
+  shape.from = center.x - half.x;
+  shape.to = center.x + half.x;
+  const float middle = glm::dot(transform.position() + transform.rotation() * center, up);
+  shape.bottom = middle - half.y;
+  shape.top = middle + half.y;
+  shape.halfWidth = half.z;
+  return shape;
+}
+
+// Each low bar half that reaches as far from its pivot as the character stands is a pass to
+// come, jumped when its time comes; bars too high to jump are kept clear of. The held place keeps
+// far enough out for the low bars to pass under a jump quickly enough, inside the high ones, and
+// off the line of the characters a coming bar sweeps along, which no jump clears.
+bool PlayerAutopilot::WatchBars(const CharacterController& character, qv::Vec3 position, qv::Vec3 up,
+                                bool grounded) {
+  qv::PhysicsSystem& physics = qv::PhysicsSystem::Of(world());
+  const qv::MotorSettings& capsule = character.Motor->settings;
+  const float gravity = qv::Magnitude(character.Gravity);
+  const float feet = glm::dot(position, up);
+  std::vector<const qv::Collider*> bars;
+  std::vector<qv::Vec3> others;
+  for (qv::BodyId body : physics.physics().OverlapSphere(position + up, kBarLookout)) {
+    const qv::Collider* collider = physics.ColliderOf(body);
+    if (!collider) continue;
+    if (IsSweepingBar(*collider)) bars.push_back(collider);
+    const qv::MotorDriver* motor = collider->GetComponent<qv::MotorDriver>();
+    if (motor && motor != character.Motor.Get()) others.push_back(motor->TransientPosition());
+  }
+  // Leaving the ground, the character keeps the motion of turning ground on top of its own.
+  qv::Vec3 flying = velocity_;
+  if (grounded) flying += GroundMotion(character.Motor->GroundingStatus().groundBody, position, up);
+  flying = qv::ProjectOnPlane(flying, up);
+
+  bool jump = false;
+  bool sawBar = false;
+  qv::Vec3 pivot{0};
+  float nearest = 0;
+  float farthest = kInfinity;
+  std::vector<Span> swept;
+  for (const qv::Collider* bar : bars) {
+    const std::optional<BarShape> shape = ShapeOf(*bar, up);
+    if (!shape || shape->bottom - feet > capsule.capsuleHeight) continue;  // or it passes over the head
+    const qv::Vec3 barPivot = bar->transform().position();
+    if (!sawBar) pivot = barPivot;
+    sawBar = true;
+    const float degreesPerSecond = DegreesPerSecond(*bar, shape->axis, up);
+    const qv::Vec3 offset = qv::ProjectOnPlane(position - barPivot, up);
+    const float distance = qv::Magnitude(offset);
+    const float radPerSecond = std::abs(degreesPerSecond) * qv::kDegToRad;
+    const float turn = degreesPerSecond > 0 ? 1.f : -1.f;
+    const ClearWindow window = JumpClearWindow(shape->top - feet + kClearance, character.JumpUpSpeed, gravity);
+    const float halfWidth = capsule.capsuleRadius + shape->halfWidth;
+    for (float half : {1.f, -1.f}) {
+      const float reach = half > 0 ? shape->to : -shape->from;
+      const float inner = std::max(0.f, half > 0 ? shape->from : -shape->to);
+      if (reach <= 0) continue;  // nothing on this side of the pivot
+      if (window.rise > window.fall) {
+        farthest = std::min(farthest, std::max(0.f, inner - kHazardMargin));
+        continue;
+      }
+      if (radPerSecond > 0) {
+        // Nearer the pivot the bar passes too slowly to be cleared.
+        const float slowest = 2 * halfWidth / (kCrossingShare * (window.fall - window.rise));
+        nearest = std::max(nearest, std::min(slowest / radPerSecond, reach + kBarReachMargin + capsule.capsuleRadius));
+      }
+      if (distance > reach + kBarReachMargin || distance < inner - kBarReachMargin) continue;
+      const qv::Vec3 along = half * shape->axis;
+      const float seconds = SecondsUntilHalfSweeps(along, degreesPerSecond, offset, up);
+      if (std::isinf(seconds)) continue;
+      const float barSpeed = radPerSecond * distance;
+      const qv::Vec3 sweep = qv::Normalized(qv::AngleAxis(turn, up) * offset - offset);
+      BarPass pass;
+      pass.closingSpeed = barSpeed - glm::dot(flying, sweep);
+      pass.seconds = pass.closingSpeed > 0 ? seconds * barSpeed / pass.closingSpeed : kInfinity;
+      pass.halfWidth = halfWidth;
+      if (JumpNow(pass, window, kJumpLatency)) jump = true;
+      if (seconds <= kDodgeSeconds) {
+        // The way this half moves.
+        const qv::Vec3 ahead = qv::Normalized(qv::AngleAxis(turn, up) * along - along);
+        AddSweptCharacters(barPivot, along, ahead, reach, halfWidth, capsule.capsuleRadius, others, swept);
+      }
+    }
+  }
+  amongBars_ = amongBars_ || sawBar;
+  // Heights are taken from the feet, so the place is chosen only from the floor, not from the air
+  // nor from another character's head.
+  const qv::Collider* ground = physics.ColliderOf(character.Motor->GroundingStatus().groundBody);
+  if (sawBar && grounded && ground && !ground->GetComponent<qv::MotorDriver>()) {
+    const qv::Vec3 fromPivot = qv::ProjectOnPlane(start_ - pivot, up);
+    const qv::Vec3 outward = fromPivot == qv::Vec3(0) ? qv::axis::right : qv::Normalized(fromPivot);
+    const float preferred = HeldDistance(qv::Magnitude(fromPivot), nearest, farthest);
+    const float held = FreeDistance(preferred, nearest, farthest, swept);
+    home_ = pivot + outward * held + up * glm::dot(start_ - pivot, up);
+  }
+  return jump;
+}
+
+void PlayerAutopilot::AddSweptCharacters(qv::Vec3 pivot, qv::Vec3 along, qv::Vec3 ahead, float reach, float frontDepth,
+                                         float characterRadius, const std::vector<qv::Vec3>& others,
+                                         std::vector<Span>& swept) const {
+  const float clear = 2 * characterRadius + kPressedGap;
+  for (qv::Vec3 other : others) {
+    const qv::Vec3 fromPivot = other - pivot;
+    const float out = glm::dot(fromPivot, along);
+    const float front = glm::dot(fromPivot, ahead);
+    if (out > 0 && out <= reach && front > 0 && front <= frontDepth + characterRadius + kPressedGap) {
+      swept.push_back({out - clear, out + clear});
+    }
+  }
+}
+
+// Turning ground carries what stands on it round its own position, as JumpGroundRotator turns it.
+qv::Vec3 PlayerAutopilot::GroundMotion(qv::BodyId groundBody, qv::Vec3 position, qv::Vec3 up) {
+  const qv::Collider* ground = qv::PhysicsSystem::Of(world()).ColliderOf(groundBody);
+  if (!ground) return qv::Vec3(0);
+  const qv::Vec3 axis = qv::Normalized(qv::ProjectOnPlane(ground->transform().rotation() * qv::axis::right, up));
+  const float degreesPerSecond = DegreesPerSecond(*ground, axis, up);
+  const qv::Vec3 offset = qv::ProjectOnPlane(position - ground->transform().position(), up);
+  return (qv::AngleAxis(degreesPerSecond * kMotionStep, up) * offset - offset) / kMotionStep;
+}
+
+qv::Vec3 PlayerAutopilot::ArenaDirection(qv::Vec3 position, qv::Vec3 up, bool grounded) const {
+  const qv::Vec3 offset = qv::ProjectOnPlane(home_ - position, up);
+  if (!amongBars_) return qv::Magnitude(offset) > kHoldRadius ? qv::Normalized(offset) : qv::Vec3(0);
+  // Among bars it holds its place against turning ground all the time; in the air after a jump it
+  // leaves alone the speed the jump was timed with.
+  if (!grounded && qv::Time::GameTime() - jumpedAt_ < kJumpSeconds) return qv::Vec3(0);
+  return qv::ClampMagnitude(offset * kHoldGain, 1);
+}
+
+float PlayerAutopilot::DegreesPerSecond(const qv::Collider& turning, qv::Vec3 axis, qv::Vec3 up) {
   const double now = qv::Time::GameTime();
-  auto sighting = std::find_if(barSightings_.begin(), barSightings_.end(),
-                               [&bar](const BarSighting& seen) { return seen.bar == &bar; });
-  if (sighting == barSightings_.end()) {
-    barSightings_.push_back({&bar, axis, now, 0});
+  auto sighting = std::find_if(sightings_.begin(), sightings_.end(),
+                               [&turning](const Sighting& seen) { return seen.turning == &turning; });
+  if (sighting == sightings_.end()) {
+    sightings_.push_back({&turning, axis, now});
     return 0;
   }
   const double elapsed = now - sighting->time;
   if (elapsed >= kSweepSampleSeconds) {
-    sighting->degreesPerSecond = qv::SignedAngle(sighting->axis, axis, up) / static_cast<float>(elapsed);
+    // Frames and physics steps do not line up, so single measures wobble by a step or so.
+    const float measure = qv::SignedAngle(sighting->axis, axis, up) / static_cast<float>(elapsed);
+    sighting->degreesPerSecond =
+        sighting->measured ? qv::LerpUnclamped(sighting->degreesPerSecond, measure, kSweepSmoothing) : measure;
+    sighting->measured = true;
     sighting->axis = axis;
     sighting->time = now;
   }
