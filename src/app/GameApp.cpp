@@ -115,6 +115,7 @@ void GameApp::AddSystems() {
   if (!renderer_) return;
   auto& render = world_->AddSystem<qv::RenderSystem>(*world_, *renderer_);
   render.DrawInterface(font_, renderAssets_->Sprites());
+  render.DrawOnlyScreenshots(!options_.screenshotFile.empty());
 }
 
 bool GameApp::ApplyRoundScene(std::string& error) {

@@ -45,6 +45,7 @@ void RenderSystem::FixedStep(float /*stepSeconds*/) {
 }
 
 void RenderSystem::Render() {
+  if (drawOnlyScreenshots_ && !screenshotPath_) return;
   BuildFrame();
   renderer_.Render(frame_);
   if (screenshotPath_) TakeScreenshot();

@@ -45,6 +45,9 @@ class RenderSystem : public System {
   // whether that worked (the null renderer captures nothing, so it is told false).
   void RequestScreenshot(std::filesystem::path path, ScreenshotDone done = {});
   bool IsScreenshotPending() const { return screenshotPath_.has_value(); }
+  // Frames nobody sees go undrawn: a run that only wants a screenshot draws just the one it writes.
+  // Drawing keeps no state between frames, so that picture is the same either way.
+  void DrawOnlyScreenshots(bool only) { drawOnlyScreenshots_ = only; }
 
   // The frame the last Render built and drew.
   const RenderFrame& frame() const { return frame_; }
@@ -77,6 +80,7 @@ class RenderSystem : public System {
   std::unique_ptr<UiScreenWriter> interface_;
   std::optional<std::filesystem::path> screenshotPath_;
   ScreenshotDone screenshotDone_;
+  bool drawOnlyScreenshots_ = false;
 };
 
 }  // namespace qv

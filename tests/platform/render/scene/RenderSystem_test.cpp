@@ -297,6 +297,18 @@ TEST_F(RenderSystemTest, AScreenshotWithTheNullRendererReportsNothingWritten) {
   EXPECT_FALSE(std::filesystem::exists(testing::TempDir() + "/never.png"));
 }
 
+TEST_F(RenderSystemTest, DrawingOnlyScreenshotsSkipsEveryOtherFrame) {
+  AddRenderer(world.CreateObject("Box"));
+  system.DrawOnlyScreenshots(true);
+  world.Step(1.f / 60);
+  EXPECT_EQ(renderer.Stats().meshDraws, 0) << "no picture asked for, nothing drawn";
+  std::vector<bool> results;
+  system.RequestScreenshot(testing::TempDir() + "/only.png", [&](bool written) { results.push_back(written); });
+  world.Step(1.f / 60);
+  EXPECT_EQ(renderer.Stats().meshDraws, 1) << "the frame of the picture is drawn";
+  EXPECT_EQ(results.size(), 1u);
+}
+
 TEST_F(RenderSystemTest, AnotherWorldsComponentsStayOutOfTheFrame) {
   AddRenderer(world.CreateObject("ours"));
   {
