@@ -14,6 +14,12 @@ RefBase::RefBase(const RefBase& other) : object_(other.object_), life_(other.lif
   if (activeClone) activeClone->RecordRef(this);
 }
 
+// A copy made while cloning can die before the clone is remapped (a vector growing moves its
+// elements), so it leaves every open clone's list.
+RefBase::~RefBase() {
+  for (CloneContext* clone = activeClone; clone; clone = clone->Previous()) clone->ForgetRef(this);
+}
+
 RefBase& RefBase::operator=(const RefBase& other) {
   object_ = other.object_;
   life_ = other.life_;

@@ -31,6 +31,7 @@ class RefBase {
   explicit RefBase(Object* object);
   RefBase(const RefBase& other);
   RefBase& operator=(const RefBase& other);
+  ~RefBase();
 
   Object* GetObject() const { return object_ && !life_.expired() ? object_ : nullptr; }
   void Reset(Object* object);

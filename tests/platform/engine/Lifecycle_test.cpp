@@ -187,6 +187,22 @@ TEST_F(LifecycleTest, InstantiatePointsInnerReferencesAtTheCopy) {
   EXPECT_EQ(copy.transform().position(), Vec3(5, 0, 0));
 }
 
+// Copying many objects grows the world's lists of new objects, whose handles move as they grow;
+// the moved-from handles must not be remapped after they are freed (a sanitizer build shows it).
+TEST_F(LifecycleTest, InstantiateOfAManyPartHierarchyPointsEveryPartAtTheCopy) {
+  GameObject& original = world.CreateObject("Original");
+  for (int i = 0; i < 40; ++i) {
+    GameObject& part = world.CreateObject("Part", &original.transform());
+    part.AddComponent<Holder>().partner = &original;
+  }
+
+  GameObject& copy = world.Instantiate(original, {0, 0, 0}, kIdentity);
+  ASSERT_EQ(copy.transform().childCount(), 40);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(copy.transform().GetChild(i).gameObject().GetComponent<Holder>()->partner.Get(), &copy);
+  }
+}
+
 class Service : public Singleton<Service> {
  public:
   int initialised = 0;
