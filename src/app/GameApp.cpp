@@ -228,6 +228,9 @@ int GameApp::RunWindowed() {
     }
     qv::Input::state().Publish(frameSeconds);
     world_->Step(frameSeconds);
+    // Simulated frames take no fixed wall time, so answers of worker threads land on the next
+    // frame, as headless; otherwise the picture would depend on the machine's load.
+    if (screenshot) qv::RemoteConfigService::Current().WaitForPendingWork();
     if (options_.reportFps && RoundRunning()) {
       roundWallSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
       ++roundFrames_;

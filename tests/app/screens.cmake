@@ -1,0 +1,86 @@
+# A screenshot of every kind of screen, each from a seeded match at a moment named by that match's
+# own events, checked for what its layout puts where. Regions are in the 1920 x 1080 interface
+# canvas from the top-left corner; colours are the interface palette's, with some tolerance for
+# edges, lighting and tweens in flight.
+set(screens_home "${CMAKE_CURRENT_BINARY_DIR}/screens")
+set(screens_script "${CMAKE_CURRENT_LIST_DIR}/screen_check/TakeScreenshot.cmake")
+
+add_executable(screen_check "${CMAKE_CURRENT_LIST_DIR}/screen_check/ScreenCheck.cpp")
+target_link_libraries(screen_check PRIVATE platform_render)
+target_include_directories(screen_check PRIVATE "${CMAKE_SOURCE_DIR}/src")
+qv_warnings(screen_check)
+
+# A match played headless once, for its events; ARGS are the game's options joined by "|".
+function(qv_screens_match name args seconds)
+  add_test(NAME app.screens.${name}_timeline
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:quorvix> -DHOME=${screens_home}/${name}-timeline
+            "-DARGS=--headless|${args}|--seconds|${seconds}|--events|${screens_home}/${name}.jsonl"
+            -P ${screens_script})
+  set_tests_properties(app.screens.${name}_timeline PROPERTIES FIXTURES_SETUP screens_${name})
+  set(screens_${name}_args "${args}" PARENT_SCOPE)
+endfunction()
+
+# The screen OFFSET_MS after the first event of the match matching EVENT; the rest are checks.
+function(qv_screen name match event offset_ms)
+  set(picture "${screens_home}/${name}.png")
+  add_test(NAME app.screens.${name}_shot
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:quorvix> -DHOME=${screens_home}/${name}-home
+            "-DARGS=${screens_${match}_args}" -DEVENTS=${screens_home}/${match}.jsonl "-DEVENT=${event}"
+            -DOFFSET_MS=${offset_ms} -DPICTURE=${picture} -P ${screens_script})
+  set_tests_properties(app.screens.${name}_shot PROPERTIES
+    FIXTURES_REQUIRED screens_${match} FIXTURES_SETUP screen_${name})
+  add_test(NAME app.screens.${name} COMMAND screen_check ${picture} --min-colours 8 ${ARGN})
+  set_tests_properties(app.screens.${name} PROPERTIES FIXTURES_REQUIRED screen_${name})
+endfunction()
+
+# The autopilot qualifies through all three rounds; left alone, the player is eliminated in round 1
+# and offered the revive, which stops game time, so its picture is taken the moment it opens.
+qv_screens_match(played "--autopilot|--matches|1|--round-scene|Race1|--seed|3" 400)
+qv_screens_match(idle "--matches|1|--round-scene|Race1|--seed|3" 120)
+
+set(yellow "#FFC93C~30")
+set(hud_yellow "#FFD23F~30")
+set(navy "#2B3A7A~30")
+set(cream "#FFF4D6~20")
+set(green "#5BD36B~30")
+
+qv_screen(loading played "scene_loaded.*Startup" 1200
+  "loading bar fill@480,840,500,48:${yellow}>=0.6"
+  "loading bar well@1380,840,60,48:#1E2A6E~30>=0.5"
+  "title@310,282,1300,300:white>=0.15")
+qv_screen(lobby played "scene_loaded.*Menu" 600
+  "play button@1360,830,460,120:${yellow}>=0.2"
+  "play label outline@1420,850,340,90:#BA6001~40>=0.05"
+  "title@520,40,880,230:white>=0.15")
+qv_screen(matchmaking played "scene_loaded.*LoadingScreen" 1700
+  "ribbon@420,85,1080,120:#5AA8FF~30>=0.4"
+  "player counter@560,790,800,200:white>=0.08")
+qv_screen(countdown played "round_started" -1500
+  "countdown digit 2@610,520,700,260:#FFA300~40>=0.04"
+  "round label@510,355,900,150:white>=0.1")
+qv_screen(go played "round_started" 300
+  "GO label@610,520,700,260:#00FF00~60>=0.05")
+qv_screen(round_hud played "round_started" 6000
+  "clock panel@820,40,280,90:${navy}>=0.5"
+  "clock time@880,60,160,50:white>=0.1"
+  "rank label@50,40,200,110:${hud_yellow}>=0.4"
+  "finished counter@1570,40,300,90:${navy}>=0.4"
+  "jump button@1530,710,220,220:${hud_yellow}>=0.35")
+qv_screen(summary played "scene_loaded.*KnockOut" 10000
+  "your rank panel@720,20,480,200:${hud_yellow}>=0.3"
+  "next round button@1360,890,480,60:${green}>=0.3"
+  "title@560,940,800,100:white>=0.1")
+qv_screen(revive idle "revive_dialog_show" -2
+  "card@600,260,720,200:${cream}>=0.4"
+  "countdown disc@885,425,150,150:${yellow}>=0.4"
+  "revive button@730,640,460,80:${green}>=0.4")
+qv_screen(result idle "scene_loaded.*GameFinish" 6000
+  "rewards panel@1320,100,500,420:${cream}>=0.3"
+  "winner's podium@480,560,230,150:#FFFF27~60>=0.4"
+  "play again button@1290,700,520,120:${green}>=0.3"
+  "lobby button@1360,905,380,90:#4FB8FF~30>=0.3")
+
+# The checks must be able to fail: the lobby's play button is not at the top-left corner.
+add_test(NAME app.screens.a_misplaced_element_fails
+  COMMAND screen_check ${screens_home}/lobby.png "play button@40,40,460,120:${yellow}>=0.2")
+set_tests_properties(app.screens.a_misplaced_element_fails PROPERTIES FIXTURES_REQUIRED screen_lobby WILL_FAIL TRUE)
