@@ -72,7 +72,8 @@ void RankManager::Start() {
   }
   if (curMap == Map::BlockParty || curMap == Map::MemoryMatching) SurvivalSetup(40);
   if (curMap == Map::Hexagon) SurvivalSetup(20);
-  if (curMap == Map::Planet) SurvivalSetup(50);
+  // Jump Club counts its spawned characters too, or rounds 2 and 3 could never leave 10 or 1.
+  if (curMap == Map::Planet || curMap == Map::JumpClub) SurvivalSetup(50);
 }
 
 int32_t RankManager::RoundTarget(int32_t round3) const {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "RosterFixture.h"
@@ -100,6 +101,46 @@ TEST_F(RankManagerTest, Round3ArenaWinnerAfterTheNinthElimination) {
   EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 1);
   EXPECT_TRUE(game->TimeOver);
 }
+
+// A survival round that counts its spawned characters ends when the round's target is left: 20,
+// 10, or the player alone in round 3.
+struct SurvivorCase {
+  const char* name;
+  Map map;
+  int32_t round;
+  int spawned;
+  int eliminations;
+  int32_t playerRank;
+};
+
+void PrintTo(const SurvivorCase& c, std::ostream* os) { *os << c.name; }
+
+class SurvivalRoundTest : public RankManagerTest, public ::testing::WithParamInterface<SurvivorCase> {};
+
+TEST_P(SurvivalRoundTest, PlacesFromTheSpawnedCountAndEndsWhenTheTargetIsLeft) {
+  const SurvivorCase& c = GetParam();
+  SetUpRound(c.map, c.round);
+  Pooler& pool = *Pooler::Instance();
+  Run(kFrame);
+  for (int i = 0; i < c.spawned; ++i) pool.allDinoPool.emplace_back(&world.CreateObject("Character"));
+  Run(0.1f);
+  rank->FinishRank(0);
+  EXPECT_EQ(Entry(0).Rank, c.spawned);
+  for (int index = 1; index < c.eliminations - 1; ++index) rank->FinishRank(index);
+  EXPECT_FALSE(game->TimeOver);
+  rank->FinishRank(c.eliminations - 1);
+  EXPECT_EQ(Entry(c.eliminations - 1).Rank, c.playerRank + 1);
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, c.playerRank);
+  EXPECT_TRUE(Entry(PlayerDataManager::kPlayerIndex).Alive);
+  EXPECT_TRUE(game->TimeOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpawnedCounts, SurvivalRoundTest,
+                         ::testing::Values(SurvivorCase{"JumpClubRound1", Map::JumpClub, 1, 50, 30, 20},
+                                           SurvivorCase{"JumpClubRound2", Map::JumpClub, 2, 20, 10, 10},
+                                           SurvivorCase{"JumpClubRound3", Map::JumpClub, 3, 10, 9, 1},
+                                           SurvivorCase{"HexagonRound2", Map::Hexagon, 2, 20, 10, 10}),
+                         [](const ::testing::TestParamInfo<SurvivorCase>& info) { return info.param.name; });
 
 // The roots stay where they spawned; the bodies below them run the course.
 TEST_F(RankManagerTest, LivePositionComparesThePlayersBodyWithTheBots) {
