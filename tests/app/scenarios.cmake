@@ -102,3 +102,16 @@ qv_match_check(race4_round_twenty_qualify race4_round
 qv_match_run(chosen_maps_match "" 2)
 qv_match_check(chosen_maps_match_reaches_the_result_screen chosen_maps_match
   "\"type\":\"round_started\",\"round\":1,.*\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
+
+# Jump Club in every round: each round counts the characters it spawned, so round 2 ends with ten
+# left and round 3 with one, and the match reaches the result screen. A round either ends with the
+# player on the target place or with the player out on a place within that round's field.
+set(jumpclub_out_in_round1 "\"type\":\"round_over\",\"round\":1,\"map\":4,\"playerRank\":(2[1-9]|[34][0-9]|50),\"playerQualified\":false")
+set(jumpclub_out_in_round2 "\"type\":\"round_over\",\"round\":2,\"map\":4,\"playerRank\":(1[1-9]|20),\"playerQualified\":false")
+qv_match_run(jumpclub_round_survivors JumpClub 3)
+qv_match_check(jumpclub_round2_ends_with_ten_left jumpclub_round_survivors
+  "${jumpclub_out_in_round1}|\"type\":\"round_started\",\"round\":2,\"map\":4,\"scene\":\"JumpClub\",\"characters\":20.*(\"type\":\"round_over\",\"round\":2,\"map\":4,\"playerRank\":10,\"playerQualified\":true|${jumpclub_out_in_round2})")
+qv_match_check(jumpclub_round3_ends_with_one_left jumpclub_round_survivors
+  "${jumpclub_out_in_round1}|${jumpclub_out_in_round2}|\"type\":\"round_started\",\"round\":3,\"map\":4,\"scene\":\"JumpClub\",\"characters\":10.*\"type\":\"round_over\",\"round\":3,\"map\":4,\"playerRank\":(1,\"playerQualified\":true|([2-9]|10),\"playerQualified\":false)")
+qv_match_check(jumpclub_match_reaches_the_result_screen jumpclub_round_survivors
+  "\"type\":\"round_over\",\"round\":1,\"map\":4.*\"type\":\"match_over\",\"rank\":")
