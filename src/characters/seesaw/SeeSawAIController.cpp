@@ -19,12 +19,16 @@ bool SeeSawAIController::ReadyToJump() {
 
 void SeeSawAIController::OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
                                      const qv::HitStabilityReport& report) {
-  if (collider.CompareTag("Seesaw") && !OnASeeSaww) {
-    OnASeeSaww = true;
-    currentStanding = SeeSawManager::Instance()->getSeesaw(collider.transform().position());
-    if (currentStanding) currentStanding->OnCharacterEnter(transform());
+  // Only ground it stands on: a plank side grazed in a fall would count the bot as riding that plank,
+  // and its far edge would outlive the respawn, so the bot would walk off its checkpoint unjumped.
+  if (report.isStable) {
+    if (collider.CompareTag("Seesaw") && !OnASeeSaww) {
+      OnASeeSaww = true;
+      currentStanding = SeeSawManager::Instance()->getSeesaw(collider.transform().position());
+      if (currentStanding) currentStanding->OnCharacterEnter(transform());
+    }
+    if (boundZmax == kUnsetBound) boundZmax = collider.bounds().Max().z;
   }
-  if (boundZmax == kUnsetBound) boundZmax = collider.bounds().Max().z;
   BaseAIController::OnGroundHit(collider, normal, point, report);
 }
 

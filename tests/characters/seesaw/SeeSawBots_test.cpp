@@ -82,6 +82,60 @@ TEST_P(SeeSawEdge, JumpsOnlyWithinOneUnitOfTheFarEdge) {
 INSTANTIATE_TEST_SUITE_P(Table, SeeSawEdge,
                          ::testing::Values(EdgeCase{4.1f, true}, EdgeCase{3.9f, false}, EdgeCase{0, false}));
 
+struct PlankContact {
+  bool stable;
+  bool counts;  // the bot rides the plank and measures from its far edge
+};
+
+class SeeSawPlankContact : public SeeSawBots, public ::testing::WithParamInterface<PlankContact> {};
+
+TEST_P(SeeSawPlankContact, RidesAndMeasuresOnlyAPlankItStandsOn) {
+  AddMarker("Far", {0, 0, 50}, "Destination");
+  AddRegistry(Map::SeeSaw);
+  SeeSaw& plank = AddPlank({0, -0.5f, 20});  // far edge at z = 23
+  gameManager->waitingForStart = true;
+  auto& bot = AddSeeSawBot<SeeSawAIController, SeeSawAI>({0, 30, 0});  // in the air, on nothing yet
+  RunFor(0.05f);
+  ASSERT_EQ(bot.boundZmax, SeeSawAIController::kUnsetBound);
+
+  qv::HitStabilityReport report;
+  report.isStable = GetParam().stable;
+  bot.OnGroundHit(*plank.GetComponent<qv::Collider>(), {0, 0, -1}, {0, 0, 17}, report);
+  EXPECT_EQ(bot.boundZmax, GetParam().counts ? 23 : SeeSawAIController::kUnsetBound);
+  EXPECT_EQ(bot.OnASeeSaww, GetParam().counts);
+  EXPECT_EQ(plank.DinosTransform.size(), GetParam().counts ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contacts, SeeSawPlankContact,
+                         ::testing::Values(PlankContact{true, true}, PlankContact{false, false}),
+                         [](const auto& info) { return info.param.stable ? "Stable" : "Unstable"; });
+
+// Knocked into the gap before the first checkpoint, a bot grazes the next piece's side on the way
+// down and comes back on its spawn ground: measured from that piece, it would walk off unjumped,
+// fall and come back, for the rest of the round.
+TEST_F(SeeSawBots, AfterAFallThatGrazedTheNextPieceItJumpsOffItsSpawnGround) {
+  AddMarker("Far", {0, 0.1f, 20}, "Destination");
+  AddMarker("Finish", {0, 0.1f, 40}, "Destination");
+  AddRegistry(Map::SeeSaw);
+  AddBox("Spawn Ground", {0, -0.5f, 0}, {10, 1, 10}, "StartingGround");  // far edge at z = 5
+  qv::Collider& next = *AddBox("Next", {0, -0.5f, 18}, {10, 1, 20}).GetComponent<qv::Collider>();  // from z = 8
+  auto& bot = AddSeeSawBot<SeeSawAIController, SeeSawAI>({0, 0, 0});
+  RunFor(0.1f);
+  ASSERT_FLOAT_EQ(bot.boundZmax, 5);
+
+  bot.Motor->SetPosition({0, -1, 7});  // in the gap, falling
+  RunFor(0.05f);
+  qv::HitStabilityReport graze;  // the side of the next piece: nothing to stand on
+  bot.OnGroundHit(next, {0, 0, -1}, {0, -0.8f, 8}, graze);
+  for (int step = 0; step < 200 && bot.Motor->TransientPosition().z > 1; ++step) world.Step(kFrame);
+  ASSERT_LT(bot.Motor->TransientPosition().z, 1) << "no respawn";
+  RunFor(0.1f);
+  EXPECT_FLOAT_EQ(bot.boundZmax, 5);
+  RunFor(1.5f);
+  EXPECT_GT(bot.Motor->TransientPosition().z, 8);
+  EXPECT_GT(bot.Motor->TransientPosition().y, -1);
+}
+
 // The course: three planks in a row, then the finish, each 10 wide.
 class SeeSawStrategy : public SeeSawBots {
  protected:
