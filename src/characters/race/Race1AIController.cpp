@@ -14,7 +14,7 @@ void Race1AIController::Start() {
 
 void Race1AIController::OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
                                     const qv::HitStabilityReport& report) {
-  RaceJumpRules::RecordFarEdge(*this, collider);
+  RaceJumpRules::RecordFarEdge(*this, collider, report);
   BaseAIController::OnGroundHit(collider, normal, point, report);
 }
 

@@ -20,9 +20,7 @@ void Race2AIController::Update() {
 void Race2AIController::OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
                                     const qv::HitStabilityReport& report) {
   if (collider.CompareTag("Obstacle") && RaceJumpRules::Chance(80)) forceJump = true;
-  // Only ground it can stand on: the lip of a platform grazed in a fall would otherwise outlive the
-  // respawn, and the bot would walk off its checkpoint's far edge without jumping, again and again.
-  if (report.isStable) RaceJumpRules::RecordFarEdge(*this, collider);
+  RaceJumpRules::RecordFarEdge(*this, collider, report);
   BaseAIController::OnGroundHit(collider, normal, point, report);
 }
 

@@ -21,7 +21,7 @@ void Race3AIController::OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv:
                                     const qv::HitStabilityReport& report) {
   if (collider.CompareTag("Obstacle") && RaceJumpRules::Chance(50)) forceJump = true;
   if (collider.CompareTag("GroundJump")) forceJump = true;
-  RaceJumpRules::RecordFarEdge(*this, collider);
+  RaceJumpRules::RecordFarEdge(*this, collider, report);
   BaseAIController::OnGroundHit(collider, normal, point, report);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MotorReports.h"
 
 namespace quorvix {
 
@@ -31,10 +32,12 @@ class RaceJumpRules {
     return c.boundZmax != kUnsetBound && c.boundZmax - c.Motor->InitialSimulationPosition().z < kEdgeDistance;
   }
 
-  // The first ground piece after leaving stable ground gives the far edge.
+  // The first ground piece stood on after leaving stable ground gives the far edge. Only ground it
+  // can stand on: the lip of a platform grazed in a fall would otherwise outlive the respawn, and the
+  // bot would walk off its checkpoint's far edge without jumping, again and again.
   template <typename Controller>
-  static void RecordFarEdge(Controller& c, const qv::Collider& ground) {
-    if (c.boundZmax == kUnsetBound) c.boundZmax = ground.bounds().Max().z;
+  static void RecordFarEdge(Controller& c, const qv::Collider& ground, const qv::HitStabilityReport& report) {
+    if (report.isStable && c.boundZmax == kUnsetBound) c.boundZmax = ground.bounds().Max().z;
   }
 
   template <typename Controller>

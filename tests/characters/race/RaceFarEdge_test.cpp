@@ -1,15 +1,35 @@
-#include "characters/race/Race2AIController.h"
+// The far edge that times the gap jump, as every race bot measures it.
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "characters/CourseFixture.h"
+#include "characters/race/Race1AI.h"
+#include "characters/race/Race1AIController.h"
+#include "characters/race/Race1DestGetter.h"
 #include "characters/race/Race2AI.h"
+#include "characters/race/Race2AIController.h"
 #include "characters/race/Race2DestGetter.h"
+#include "characters/race/Race3AI.h"
+#include "characters/race/Race3AIController.h"
+#include "characters/race/Race3DestGetter.h"
+#include "characters/race/Race4AI.h"
+#include "characters/race/Race4AIController.h"
+#include "characters/race/Race4DestGetter.h"
 
 namespace quorvix::test {
 namespace {
 
-class Race2Bot : public Course {
+template <typename ControllerT, typename BrainT, typename DestGetterT, Map kMap>
+struct Race {
+  using Controller = ControllerT;
+  using Brain = BrainT;
+  using DestGetter = DestGetterT;
+  static constexpr Map map = kMap;
+};
+
+template <typename R>
+class RaceFarEdge : public Course {
  protected:
   void SetUp() override {
     Course::SetUp();
@@ -18,59 +38,68 @@ class Race2Bot : public Course {
     AddMarker("Finish", {0, 0, 60}, "Destination");
     qv::World::ConstructionScope scope(world);
     qv::GameObject& registry = world.CreateObject("DestinationGetter");
-    registry.AddComponent<Race2DestGetter>();
-    registry.AddComponent<DestinationManager>().currentMap = Map::Race2;
+    registry.AddComponent<typename R::DestGetter>();
+    registry.AddComponent<DestinationManager>().currentMap = R::map;
   }
 
-  Race2AIController& AddBot(qv::Vec3 position) {
-    auto& bot = CharacterBuilder::BuildBot<Race2AIController, Race2AI>(world, CharacterAnimatorController());
+  typename R::Controller& AddBot(qv::Vec3 position) {
+    auto& bot =
+        CharacterBuilder::BuildBot<typename R::Controller, typename R::Brain>(world, CharacterAnimatorController());
     bot.SetStartPosition(position);
     return bot;
   }
 };
 
-struct GroundContact {
-  bool stable;
-  bool recordsTheEdge;
+using Races = ::testing::Types<Race<Race1AIController, Race1AI, Race1DestGetter, Map::Race1>,
+                               Race<Race2AIController, Race2AI, Race2DestGetter, Map::Race2>,
+                               Race<Race3AIController, Race3AI, Race3DestGetter, Map::Race3>,
+                               Race<Race4AIController, Race4AI, Race4DestGetter, Map::Race4>>;
+
+// In the order of Races.
+class RaceName {
+ public:
+  template <typename>
+  static std::string GetName(int index) {
+    return "Race" + std::to_string(index + 1);
+  }
 };
 
-class Race2BotGroundContact : public Race2Bot, public ::testing::WithParamInterface<GroundContact> {};
+TYPED_TEST_SUITE(RaceFarEdge, Races, RaceName);
 
-TEST_P(Race2BotGroundContact, MeasuresTheFarEdgeOnlyFromGroundItCanStandOn) {
-  qv::Collider& platform = *AddBox("Platform", {0, -0.5f, 20}, {10, 1, 10}).GetComponent<qv::Collider>();
-  gameManager->waitingForStart = true;
-  Race2AIController& bot = AddBot({0, 30, 0});  // in the air, no edge yet
-  RunFor(0.05f);
+TYPED_TEST(RaceFarEdge, IsMeasuredOnlyFromGroundTheBotCanStandOn) {
+  qv::Collider& platform = *this->AddBox("Platform", {0, -0.5f, 20}, {10, 1, 10}).template GetComponent<qv::Collider>();
+  this->gameManager->waitingForStart = true;
+  auto& bot = this->AddBot({0, 30, 0});  // in the air, no edge yet
+  this->RunFor(0.05f);
   ASSERT_EQ(bot.boundZmax, RaceJumpRules::kUnsetBound);
 
-  qv::HitStabilityReport report;
-  report.isStable = GetParam().stable;
-  bot.OnGroundHit(platform, {0, 0, -1}, {0, 0, 15}, report);
-  EXPECT_EQ(bot.boundZmax, GetParam().recordsTheEdge ? 25 : RaceJumpRules::kUnsetBound);
+  qv::HitStabilityReport graze;
+  bot.OnGroundHit(platform, {0, 0, -1}, {0, 0, 15}, graze);
+  EXPECT_EQ(bot.boundZmax, RaceJumpRules::kUnsetBound);
+  qv::HitStabilityReport standing;
+  standing.isStable = true;
+  bot.OnGroundHit(platform, {0, 1, 0}, {0, 0, 15}, standing);
+  EXPECT_EQ(bot.boundZmax, 25);
 }
-
-INSTANTIATE_TEST_SUITE_P(Contacts, Race2BotGroundContact,
-                         ::testing::Values(GroundContact{true, true}, GroundContact{false, false}),
-                         [](const auto& info) { return info.param.stable ? "Stable" : "Unstable"; });
 
 // The lip of the next platform, grazed on the way down, must not stand in for the checkpoint the
 // bot comes back on: measured from it, the bot would walk off the checkpoint without jumping.
-TEST_F(Race2Bot, AfterAFallThatGrazedAPlatformItMeasuresFromTheCheckpointItRespawnsOn) {
-  qv::GameObject& checkpoint = AddMarker("Checkpoint", {0, 0, 0}, "CheckPoint");
-  AddBox("Pad", {0, -0.5f, 0}, {10, 1, 10}, "CheckPoint", &checkpoint.transform());  // far edge at z = 5
-  qv::Collider& next = *AddBox("Next", {0, -0.5f, 20}, {10, 1, 16}).GetComponent<qv::Collider>();
-  gameManager->waitingForStart = true;
-  Race2AIController& bot = AddBot({0, 0, 2});
-  RunFor(0.2f);
+TYPED_TEST(RaceFarEdge, AfterAFallThatGrazedAPlatformItIsMeasuredFromTheCheckpointTheBotRespawnsOn) {
+  qv::GameObject& checkpoint = this->AddMarker("Checkpoint", {0, 0, 0}, "CheckPoint");
+  this->AddBox("Pad", {0, -0.5f, 0}, {10, 1, 10}, "CheckPoint", &checkpoint.transform());  // far edge at z = 5
+  qv::Collider& next = *this->AddBox("Next", {0, -0.5f, 20}, {10, 1, 16}).template GetComponent<qv::Collider>();
+  this->gameManager->waitingForStart = true;
+  auto& bot = this->AddBot({0, 0, 2});
+  this->RunFor(0.2f);
   ASSERT_TRUE(bot.IsOnCheckPoint());
   ASSERT_FLOAT_EQ(bot.boundZmax, 5);
 
   bot.Motor->SetPosition({0, 3, 10});
-  RunFor(0.05f);
+  this->RunFor(0.05f);
   qv::HitStabilityReport graze;  // the lip's side: no ground to stand on
   bot.OnGroundHit(next, {0, 0, -1}, {0, 0, 12}, graze);
   bot.Motor->SetPosition({0, -20, 10});
-  RunFor(1);
+  this->RunFor(1);
 
   EXPECT_TRUE(bot.IsOnCheckPoint());
   EXPECT_FLOAT_EQ(bot.boundZmax, 5);
