@@ -151,6 +151,14 @@ struct PairContact : btCollisionWorld::ContactResultCallback {
   Vec3 position{0};
 };
 
+// Movers and placed kinematic bodies carry what stands on them. A dynamic body is pushed, not ridden,
+// and another character is no platform: its run, and its respawn teleport, would carry the character
+// on its head and throw it when it jumps off.
+bool Carries(const PhysicsWorld& world, BodyId ground) {
+  const BodyRecord* record = world.impl().Find(ground);
+  return record && record->type != BodyType::Dynamic && !record->character;
+}
+
 }  // namespace
 
 struct CharacterMotor::Candidate {
@@ -203,6 +211,7 @@ BodyId CharacterMotor::CreateBody(uintptr_t userData) {
   desc.layer = settings_.layer;
   desc.userData = userData;
   BodyId body = world_.CreateBody(desc);
+  world_.impl().Find(body)->character = true;
   world_.SetEnabled(body, enabled_);
   return body;
 }
@@ -680,7 +689,7 @@ void CharacterMotor::ProbeGround(bool unground) {
     if (into < 0) velocity_ -= grounding_.groundNormal * into;
   }
   bool wasCarried = carrierBody_.IsValid();
-  if (grounding_.isStableOnGround && world_.Type(grounding_.groundBody) != BodyType::Dynamic) {
+  if (grounding_.isStableOnGround && Carries(world_, grounding_.groundBody)) {
     carrierBody_ = grounding_.groundBody;
     carrierPosition_ = world_.Position(carrierBody_);
     carrierRotation_ = world_.Rotation(carrierBody_);

@@ -32,6 +32,7 @@ struct BodyRecord {
   uintptr_t userData = 0;
   uint32_t generation = 0;
   PlatformMover* mover = nullptr;
+  bool character = false;  // a character motor's capsule
 };
 
 // Keeps pairs the rigid-body solver or the trigger events need; the motor runs its own queries.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "MotorTestScene.h"
 
@@ -220,6 +221,41 @@ TEST(CharacterMotor, CapsulesBlockEachOther) {
   EXPECT_NE(std::find(walking.movementHits.begin(), walking.movementHits.end(), stander->body()),
             walking.movementHits.end());
 }
+
+// A character is no platform: the one standing on its head is neither carried by its run or its
+// respawn nor thrown by that motion when it jumps off.
+struct RiderCase {
+  const char* name;
+  void (*moveCarrier)(CharacterMotor& carrier, WalkController& walking);
+};
+
+class CharacterMotorRider : public testing::TestWithParam<RiderCase> {};
+
+TEST_P(CharacterMotorRider, IsNotCarriedByTheCharacterUnderIt) {
+  MotorScene scene;
+  auto carrier = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  auto rider = scene.AddCharacter(Vec3(0, 2.03f, 0));
+  WalkController walking(*carrier);
+  WalkController riding(*rider);
+  scene.Run(10);
+  ASSERT_EQ(rider->GroundingStatus().groundBody, carrier->body());
+  ASSERT_TRUE(rider->GroundingStatus().isStableOnGround);
+  const Vec3 start = rider->TransientPosition();
+
+  GetParam().moveCarrier(*carrier, walking);
+  scene.Run(2);
+  riding.jumpRequested = true;
+  scene.Run(3);
+  EXPECT_LT(Magnitude(ProjectOnPlane(rider->TransientPosition() - start, axis::up)), 0.05f);
+  EXPECT_LT(Magnitude(ProjectOnPlane(rider->BaseVelocity(), axis::up)), 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carriers, CharacterMotorRider,
+    testing::Values(RiderCase{"Runs", [](CharacterMotor&, WalkController& walking) { walking.move = axis::forward; }},
+                    RiderCase{"Respawns", [](CharacterMotor& carrier,
+                                             WalkController&) { carrier.SetPosition(Vec3(10, 0.01f, 10)); }}),
+    [](const testing::TestParamInfo<RiderCase>& info) { return std::string(info.param.name); });
 
 TEST(CharacterMotor, CallbacksRunInTheDocumentedOrderEachStep) {
   MotorScene scene;
