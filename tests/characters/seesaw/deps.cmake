@@ -3,6 +3,9 @@ set(QV_TEST_DEPS characters characters_destination core profile platform_physics
 if(TARGET ui)
   list(APPEND QV_TEST_DEPS ads ui)
 endif()
-# The see-saw course is read from its scene file, whose components register from static initialisers.
+# The see-saw course is read from its scene file, whose components (its obstacles among them) register
+# from static initialisers.
+list(APPEND QV_TEST_DEPS characters_obstacles)
 target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:characters_seesaw>"
-  "$<TARGET_FILE:platform_physics>" "$<TARGET_FILE:platform_render_scene>" "LINKER:--no-whole-archive")
+  "$<TARGET_FILE:characters_obstacles>" "$<TARGET_FILE:platform_physics>" "$<TARGET_FILE:platform_render_scene>"
+  "LINKER:--no-whole-archive")
