@@ -28,10 +28,12 @@ class CharacterModelBuilder {
   // until a skin is applied. Renderers carry a neutral material in every slot.
   static qv::GameObject& BuildModelHolder(qv::Transform& parent);
 
-  // Built once and shared by every character.
-  static std::shared_ptr<const qv::Mesh> DinoBodyMesh();
-  static std::shared_ptr<const qv::Mesh> DragonBodyMesh();
-  static std::shared_ptr<const qv::Mesh> BirdBodyMesh();
+  // Built once and shared by every character. The coarse meshes have the same sub-meshes and are
+  // drawn for characters far from the camera.
+  enum class Detail { Fine, Coarse };
+  static std::shared_ptr<const qv::Mesh> DinoBodyMesh(Detail detail = Detail::Fine);
+  static std::shared_ptr<const qv::Mesh> DragonBodyMesh(Detail detail = Detail::Fine);
+  static std::shared_ptr<const qv::Mesh> BirdBodyMesh(Detail detail = Detail::Fine);
 
   // A horn standing on y = 0, one material slot. Shapes: "nub", "twin", "spike", "curved", "triple",
   // "antler", "crown", "ram". Null for any other shape.

@@ -25,6 +25,26 @@ TEST(CharacterModelBuilderTest, BodiesHaveTheSlotsDressingFills) {
   EXPECT_EQ(CharacterModelBuilder::BirdBodyMesh()->SubMeshes().size(), 2u);
 }
 
+// Far characters switch to the coarse body: dressing must find the same slots and the same outline.
+TEST(CharacterModelBuilderTest, CoarseBodiesKeepTheSlotsAndOutlineWithFewerTriangles) {
+  using Detail = CharacterModelBuilder::Detail;
+  const struct {
+    const char* model;
+    std::shared_ptr<const qv::Mesh> (*body)(Detail);
+  } cases[] = {{"dino", CharacterModelBuilder::DinoBodyMesh},
+               {"dragon", CharacterModelBuilder::DragonBodyMesh},
+               {"bird", CharacterModelBuilder::BirdBodyMesh}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const auto fine = c.body(Detail::Fine);
+    const auto coarse = c.body(Detail::Coarse);
+    ASSERT_EQ(coarse->SubMeshes().size(), fine->SubMeshes().size());
+    EXPECT_LT(coarse->Indices().size() * 2, fine->Indices().size());
+    EXPECT_NEAR(qv::Distance(coarse->LocalBounds().Min(), fine->LocalBounds().Min()), 0, 0.1f);
+    EXPECT_NEAR(qv::Distance(coarse->LocalBounds().Max(), fine->LocalBounds().Max()), 0, 0.1f);
+  }
+}
+
 TEST(CharacterModelBuilderTest, FacesReadUprightFromTheFront) {
   struct Case {
     const char* model;

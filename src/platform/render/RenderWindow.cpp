@@ -1,5 +1,6 @@
 #include "platform/render/RenderWindow.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstring>
@@ -21,6 +22,17 @@ void RequestContext(int multisamples) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples);
+}
+
+// A rasteriser on the CPU pays for every sample: antialiasing there costs about a third of the
+// frame rate, which matters more than smooth edges.
+bool RasterisesInSoftware() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) {
+    if (std::strstr(renderer, name)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -48,8 +60,15 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowSettings& settings)
     result->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height, flags);
     if (result->window) result->context = SDL_GL_CreateContext(result->window);
-    if (result->context) break;
-    log::Warning("no GL ES 3.0 context with ", samples, " samples: ", SDL_GetError());
+    if (result->context && samples > 0 && RasterisesInSoftware()) {
+      log::Info("software rasteriser: drawing without antialiasing");
+      SDL_GL_DeleteContext(result->context);
+      result->context = nullptr;
+    } else if (result->context) {
+      break;
+    } else {
+      log::Warning("no GL ES 3.0 context with ", samples, " samples: ", SDL_GetError());
+    }
     if (result->window) SDL_DestroyWindow(result->window);
     result->window = nullptr;
     if (samples == 0) break;

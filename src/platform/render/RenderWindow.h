@@ -16,7 +16,7 @@ struct WindowSettings {
   int height = 720;
   bool offscreen = false;
   bool vsync = true;
-  int multisamples = 4;  // falls back to none when the driver refuses
+  int multisamples = 4;  // none when the driver refuses or rasterises in software
 };
 
 class RenderWindow {

@@ -15,6 +15,10 @@ class MeshRenderer : public Component {
   std::shared_ptr<const Mesh> sharedMesh;
   std::vector<std::shared_ptr<Material>> sharedMaterials;  // slot i draws sub-mesh i
   bool castShadow = true;
+  // Drawn instead beyond lowDetailDistance from the camera: the same sub-meshes in fewer
+  // triangles, since a crowd far away costs the rasteriser as much as one close up.
+  std::shared_ptr<const Mesh> lowDetailMesh;
+  float lowDetailDistance = 0;
 
  protected:
   void OnEnable() override;

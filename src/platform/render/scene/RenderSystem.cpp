@@ -162,11 +162,15 @@ void RenderSystem::AddLighting() {
 
 void RenderSystem::AddMeshes() {
   frame_.items.clear();
+  const Vec3 eye = frame_.camera.position;
   ForEachEnabled<MeshRenderer>(world_, [&](MeshRenderer& renderer) {
     const Mesh* mesh = renderer.sharedMesh.get();
     if (!mesh) return;
-    const auto slots = std::min(mesh->SubMeshes().size(), renderer.sharedMaterials.size());
     const Mat4 model = RenderedMatrix(renderer.transform());
+    if (renderer.lowDetailMesh && Distance(eye, Vec3(model[3])) > renderer.lowDetailDistance) {
+      mesh = renderer.lowDetailMesh.get();
+    }
+    const auto slots = std::min(mesh->SubMeshes().size(), renderer.sharedMaterials.size());
     for (size_t slot = 0; slot < slots; ++slot) {
       const Material* material = renderer.sharedMaterials[slot].get();
       if (!material) continue;

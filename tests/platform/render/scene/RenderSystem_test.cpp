@@ -136,6 +136,27 @@ TEST_F(RenderSystemTest, EachSubMeshDrawsWithTheMaterialOfItsSlot) {
   }
 }
 
+TEST_F(RenderSystemTest, FarRenderersDrawTheirLowDetailMesh) {
+  GameObject& eye = world.CreateObject("eye");
+  eye.SetTag(SceneCamera::kMainCameraTag);
+  eye.AddComponent<SceneCamera>();
+  GameObject& model = world.CreateObject("model");
+  MeshRenderer& renderer = AddRenderer(model);
+  renderer.lowDetailMesh = meshes.Box({2, 2, 2});
+  renderer.lowDetailDistance = 10;
+
+  const struct {
+    float distance;
+    const Mesh* drawn;
+  } cases[] = {{9.5f, renderer.sharedMesh.get()}, {10.5f, renderer.lowDetailMesh.get()}};
+  for (const auto& c : cases) {
+    model.transform().SetPosition({0, 0, c.distance});
+    const RenderFrame& frame = Frame();
+    ASSERT_EQ(frame.items.size(), 1u);
+    EXPECT_EQ(frame.items[0].mesh, c.drawn) << "at " << c.distance;
+  }
+}
+
 TEST_F(RenderSystemTest, PartsAreDrawnAtTheirWorldMatrices) {
   GameObject& body = world.CreateObject("body");
   body.transform().SetPositionAndRotation({3, 1, -2}, AngleAxis(90, axis::up));
