@@ -6,6 +6,7 @@
 #include "characters/CharacterMotion.h"
 #include "characters/ExamplePlayer.h"
 #include "characters/destination/DestinationManager.h"
+#include "characters/seesaw/SeeSawRider.h"
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/RankManager.h"
@@ -129,9 +130,9 @@ void CharacterController::UpdateVelocity(qv::Vec3& velocity, float deltaTime) {
 }
 
 void CharacterController::PostGroundingUpdate(float) {
-  if (Motor->LastGroundingStatus().isStableOnGround && !Motor->GroundingStatus().isStableOnGround) {
-    isOnCheckPoint = false;
-  }
+  if (!Motor->LastGroundingStatus().isStableOnGround || Motor->GroundingStatus().isStableOnGround) return;
+  SeeSawRider::OnLeaveStableGround(*this);
+  isOnCheckPoint = false;
 }
 
 void CharacterController::AfterCharacterUpdate(float deltaTime) {
@@ -151,8 +152,10 @@ bool CharacterController::IsColliderValidForCollisions(qv::Collider& collider) {
                       [&collider](const qv::Ref<qv::Collider>& ignored) { return ignored == &collider; });
 }
 
-void CharacterController::OnGroundHit(qv::Collider& collider, qv::Vec3, qv::Vec3, const qv::HitStabilityReport&) {
+void CharacterController::OnGroundHit(qv::Collider& collider, qv::Vec3, qv::Vec3,
+                                      const qv::HitStabilityReport& report) {
   if (GameManager::Instance()->RoundStarting()) return;
+  SeeSawRider::OnGroundHit(*this, collider, report);
   if (collider.CompareTag("CheckPoint") && !isOnCheckPoint) {
     isOnCheckPoint = true;
     checkPoint = collider.bounds();

@@ -1,7 +1,8 @@
 #pragma once
 // The player's character controller: the bots' motion rules, fed by ExamplePlayer, plus the
-// player's own contact reactions (spinners knock the player over, bounce pads push) and falls that
-// respawn at the last checkpoint on race maps and eliminate elsewhere.
+// player's own contact reactions (spinners knock the player over, bounce pads push, see-saw planks
+// tilt under the player) and falls that respawn at the last checkpoint on race maps and eliminate
+// elsewhere.
 #include <limits>
 #include <vector>
 
@@ -21,6 +22,7 @@
 namespace quorvix {
 
 class ExamplePlayer;
+class SeeSaw;
 
 class CharacterController : public qv::Component, public MotorCallbacks {
  public:
@@ -65,7 +67,9 @@ class CharacterController : public qv::Component, public MotorCallbacks {
   int index = 0;  // roster index
   bool isBouncing = false;
 
-  qv::Vec3 lastPoint{0};  // finish position of the course
+  bool OnASeeSaww = false;
+  qv::Ref<SeeSaw> currentStanding;  // the last plank stood on
+  qv::Vec3 lastPoint{0};            // finish position of the course
   float FallThreshHold = -60;
   qv::Ref<qv::ParticlePlayer> WaterSplash;
   bool contact = false;

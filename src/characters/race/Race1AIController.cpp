@@ -1,6 +1,7 @@
 #include "characters/race/Race1AIController.h"
 
 #include "characters/race/RaceControllerFields.h"
+#include "characters/seesaw/SeeSawRider.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace quorvix {
@@ -10,15 +11,18 @@ QV_COMPONENT(Race1AIController, RaceControllerFields::Add(fields));
 void Race1AIController::Start() {
   BaseAIController::Start();
   boundZmax = RaceJumpRules::kUnsetBound;
+  OnASeeSaww = false;
 }
 
 void Race1AIController::OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
                                     const qv::HitStabilityReport& report) {
+  SeeSawRider::OnGroundHit(*this, collider, report);
   RaceJumpRules::RecordFarEdge(*this, collider, report);
   BaseAIController::OnGroundHit(collider, normal, point, report);
 }
 
 void Race1AIController::OnLeaveStableGround() {
+  SeeSawRider::OnLeaveStableGround(*this);
   boundZmax = RaceJumpRules::kUnsetBound;
   BaseAIController::OnLeaveStableGround();
 }
