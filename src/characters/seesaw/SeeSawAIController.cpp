@@ -1,6 +1,6 @@
 #include "characters/seesaw/SeeSawAIController.h"
 
-#include "characters/seesaw/SeeSawManager.h"
+#include "characters/seesaw/SeeSawRider.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace quorvix {
@@ -19,25 +19,15 @@ bool SeeSawAIController::ReadyToJump() {
 
 void SeeSawAIController::OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
                                      const qv::HitStabilityReport& report) {
-  // Only ground it stands on: a plank side grazed in a fall would count the bot as riding that plank,
-  // and its far edge would outlive the respawn, so the bot would walk off its checkpoint unjumped.
-  if (report.isStable) {
-    if (collider.CompareTag("Seesaw") && !OnASeeSaww) {
-      OnASeeSaww = true;
-      currentStanding = SeeSawManager::Instance()->getSeesaw(collider.transform().position());
-      if (currentStanding) currentStanding->OnCharacterEnter(transform());
-    }
-    if (boundZmax == kUnsetBound) boundZmax = collider.bounds().Max().z;
-  }
+  SeeSawRider::OnGroundHit(*this, collider, report);
+  // Only ground it stands on: the far edge of a plank side grazed in a fall would outlive the
+  // respawn, and the bot would walk off its checkpoint unjumped.
+  if (report.isStable && boundZmax == kUnsetBound) boundZmax = collider.bounds().Max().z;
   BaseAIController::OnGroundHit(collider, normal, point, report);
 }
 
 void SeeSawAIController::OnLeaveStableGround() {
-  // The last plank keeps being told, as the race controllers do.
-  if (currentStanding) {
-    currentStanding->OnCharacterLeave(transform());
-    OnASeeSaww = false;
-  }
+  SeeSawRider::OnLeaveStableGround(*this);
   boundZmax = kUnsetBound;
   BaseAIController::OnLeaveStableGround();
 }
