@@ -151,9 +151,9 @@ struct PairContact : btCollisionWorld::ContactResultCallback {
   Vec3 position{0};
 };
 
-// Movers and placed kinematic bodies carry what stands on them. A dynamic body is pushed, not ridden,
-// and another character is no platform: its run, and its respawn teleport, would carry the character
-// on its head and throw it when it jumps off.
+// Movers and moved kinematic or static bodies carry what stands on them. A dynamic body is pushed,
+// not ridden, and another character is no platform: its run, and its respawn teleport, would carry
+// the character on its head and throw it when it jumps off.
 bool Carries(const PhysicsWorld& world, BodyId ground) {
   const BodyRecord* record = world.impl().Find(ground);
   return record && record->type != BodyType::Dynamic && !record->character;
@@ -270,7 +270,7 @@ Quat CharacterMotor::InterpolatedRotation(float alpha) const {
 
 void CharacterMotor::CommitBody() {
   if (BodyRecord* record = world_.impl().Find(body_)) {
-    world_.impl().MoveKinematic(*record, CapsuleCenter(position_), rotation_);
+    world_.impl().Move(*record, CapsuleCenter(position_), rotation_);
   }
 }
 
@@ -311,10 +311,18 @@ void CharacterMotor::Simulate(float deltaTime) {
 }
 
 void CharacterMotor::CarryByGround(float deltaTime) {
+  Vec3 lastCarrierVelocity = carrierVelocity_;
   carrierVelocity_ = Vec3(0);
   if (!carrierBody_.IsValid()) return;
-  if (!world_.IsEnabled(carrierBody_)) {
+  const BodyRecord* record = world_.impl().Find(carrierBody_);
+  if (!record || !record->enabled) {
     carrierBody_ = {};
+    return;
+  }
+  if (record->placements != carrierPlacements_) {
+    // Put somewhere else (a belt slat back at the belt's start): that jump is no motion to ride or
+    // be thrown by. A character that leaves it keeps the motion it had before.
+    carrierVelocity_ = lastCarrierVelocity;
     return;
   }
   Vec3 carrierPosition = world_.Position(carrierBody_);
@@ -693,6 +701,7 @@ void CharacterMotor::ProbeGround(bool unground) {
     carrierBody_ = grounding_.groundBody;
     carrierPosition_ = world_.Position(carrierBody_);
     carrierRotation_ = world_.Rotation(carrierBody_);
+    carrierPlacements_ = world_.impl().Find(carrierBody_)->placements;
   } else {
     carrierBody_ = {};
     // Leaving a moving platform keeps its motion.

@@ -6,7 +6,8 @@
 //
 // The motor position is the capsule's foot point: the capsule centre sits capsuleYOffset above it
 // along the character's up (the rotation's y axis). Characters standing on anything that moves
-// (movers, placed kinematic bodies) are carried by its motion, and capsules block each other.
+// (movers, moved kinematic or static bodies) are carried by its motion, not by its placements, and
+// capsules block each other.
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -106,10 +107,12 @@ class CharacterMotor {
   bool ungroundRequested_ = false;
   float ungroundTimeLeft_ = 0;
 
-  // The ground stood on at the end of the last step, and its pose then, to carry the character.
+  // The ground stood on at the end of the last step, and its pose then, to carry the character by
+  // the ground's motion since; a placement of the ground since then is no motion.
   BodyId carrierBody_;
   Vec3 carrierPosition_{0};
   Quat carrierRotation_{1, 0, 0, 0};
+  uint32_t carrierPlacements_ = 0;
   Vec3 carrierVelocity_{0};
 
   // The flat face of a static convex body the character stood on at the last probe. The body lies

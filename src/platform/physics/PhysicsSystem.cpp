@@ -7,7 +7,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/MotorDriver.h"
 #include "platform/physics/PhysicsMover.h"
-#include "platform/physics/PhysicsWorldImpl.h"
 
 namespace qv {
 
@@ -59,12 +58,11 @@ void PhysicsSystem::SyncBodiesFromTransforms() {
     link.syncedVersion = version;
     Vec3 position = collider->BodyPosition();
     Quat rotation = collider->transform().rotation();
-    // Moved kinematic bodies keep their speed for what they push; others are placed.
-    BodyRecord* record = physics_.impl().Find(link.id);
-    if (record && record->type == BodyType::Kinematic) {
-      physics_.impl().MoveKinematic(*record, position, rotation);
-    } else {
+    // A scripted or tweened obstacle moves, and carries who stands on it; a dynamic body is placed.
+    if (physics_.Type(link.id) == BodyType::Dynamic) {
       physics_.SetPose(link.id, position, rotation);
+    } else {
+      physics_.Move(link.id, position, rotation);
     }
   }
 }

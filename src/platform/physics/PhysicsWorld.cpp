@@ -242,8 +242,11 @@ void PhysicsWorld::Impl::ApplyType(BodyRecord& record) {
   body.forceActivationState(record.type == BodyType::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
 }
 
-void PhysicsWorld::Impl::MoveKinematic(BodyRecord& record, Vec3 position, Quat rotation) {
-  record.object->setWorldTransform(ToBt(position, rotation));
+void PhysicsWorld::Impl::Move(BodyRecord& record, Vec3 position, Quat rotation) {
+  btTransform pose = ToBt(position, rotation);
+  record.object->setWorldTransform(pose);
+  // Bullet takes a kinematic body's speed from its pose at the last step; nothing else's.
+  if (record.type != BodyType::Kinematic) record.object->setInterpolationWorldTransform(pose);
   if (record.object->isInWorld()) world.updateSingleAabb(record.object.get());
 }
 
@@ -333,6 +336,11 @@ void PhysicsWorld::SetPose(BodyId body, Vec3 position, Quat rotation) {
   record->object->setWorldTransform(pose);
   record->object->setInterpolationWorldTransform(pose);
   if (record->object->isInWorld()) impl_->world.updateSingleAabb(record->object.get());
+  ++record->placements;
+}
+
+void PhysicsWorld::Move(BodyId body, Vec3 position, Quat rotation) {
+  if (BodyRecord* record = impl_->Find(body)) impl_->Move(*record, position, rotation);
 }
 
 Bounds PhysicsWorld::WorldBounds(BodyId body) const {

@@ -34,7 +34,10 @@ class PhysicsWorld {
 
   Vec3 Position(BodyId body) const;
   Quat Rotation(BodyId body) const;
+  // A placement: whatever stands on the body stays where it is.
   void SetPose(BodyId body, Vec3 position, Quat rotation);
+  // A motion: characters standing on the body ride along, and a kinematic body pushes with its speed.
+  void Move(BodyId body, Vec3 position, Quat rotation);
   Bounds WorldBounds(BodyId body) const;
 
   BodyType Type(BodyId body) const;

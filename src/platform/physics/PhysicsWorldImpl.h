@@ -33,6 +33,8 @@ struct BodyRecord {
   uint32_t generation = 0;
   PlatformMover* mover = nullptr;
   bool character = false;  // a character motor's capsule
+  // Counts placements (SetPose), so a rider can tell a platform's jump from its motion.
+  uint32_t placements = 0;
 };
 
 // Keeps pairs the rigid-body solver or the trigger events need; the motor runs its own queries.
@@ -56,8 +58,9 @@ struct PhysicsWorld::Impl {
   void AddToWorld(BodyRecord& record);
   void RemoveFromWorld(BodyRecord& record);
   void ApplyType(BodyRecord& record);
-  // Moves a kinematic body so that the solver sees its velocity (unlike a teleport).
-  void MoveKinematic(BodyRecord& record, Vec3 position, Quat rotation);
+  // A motion, unlike a placement: the solver sees a kinematic body's velocity, and what stands on
+  // the body rides along.
+  void Move(BodyRecord& record, Vec3 position, Quat rotation);
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};

@@ -38,7 +38,7 @@ void PlatformMover::Simulate(float deltaTime) {
   position_ = goalPosition;
   rotation_ = glm::normalize(goalRotation);
   velocity_ = (position_ - initialPosition_) / deltaTime;
-  world_.impl().MoveKinematic(*record, position_, rotation_);
+  world_.impl().Move(*record, position_, rotation_);
 }
 
 }  // namespace qv

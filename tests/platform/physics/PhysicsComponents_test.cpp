@@ -59,6 +59,12 @@ class Slide : public Component, public MoverController {
   void UpdateMovement(Vec3& goalPosition, Quat&, float deltaTime) override { goalPosition.x += 2.f * deltaTime; }
 };
 
+// Moves its object each frame through the transform alone, as tweens and scripted obstacles do.
+class TransformSlide : public Component {
+ public:
+  void Update() override { transform().SetPosition(transform().position() + Vec3(2.f * kFrame, 0, 0)); }
+};
+
 // Objects are built inside a construction scope, as scene files are: fields first, then creation.
 GameObject& AddBox(World& world, const char* name, Vec3 position, Vec3 size, const char* tag = "Ground",
                    bool trigger = false) {
@@ -136,6 +142,22 @@ TEST(PhysicsComponents, MoverComponentCarriesTheCharacter) {
   walker.move = Vec3(0);
   RunFor(world, 0.2f);
   EXPECT_EQ(PhysicsSystem::Of(world).physics().Type(deck.GetComponent<BoxCollider>()->body()), BodyType::Kinematic);
+  float deckStart = deck.transform().position().x;
+  float characterStart = walker.GetComponent<MotorDriver>()->TransientPosition().x;
+  RunFor(world, 1.f);
+  float deckMoved = deck.transform().position().x - deckStart;
+  EXPECT_NEAR(deckMoved, 2.f, 0.1f);
+  EXPECT_NEAR(walker.GetComponent<MotorDriver>()->TransientPosition().x - characterStart, deckMoved, 0.1f);
+}
+
+// A collider without a mover or rigid body, moved by its transform: a motion, so it carries its rider.
+TEST(PhysicsComponents, ColliderMovedByItsTransformCarriesTheCharacter) {
+  World world;
+  GameObject& deck = AddBox(world, "Deck", Vec3(0, -0.5f, 0), Vec3(6, 1, 6));
+  deck.AddComponent<TransformSlide>();
+  Walker& walker = AddCharacter(world, Vec3(0, 0.01f, 0));
+  walker.move = Vec3(0);
+  RunFor(world, 0.2f);
   float deckStart = deck.transform().position().x;
   float characterStart = walker.GetComponent<MotorDriver>()->TransientPosition().x;
   RunFor(world, 1.f);
