@@ -15,7 +15,8 @@ class GlMeshCache {
   GlMeshCache(const GlMeshCache&) = delete;
   GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-  // Binds the mesh's vertex array, uploading it first when needed.
+  // Binds the mesh's vertex array, uploading it first when needed. Besides the vertices it carries
+  // each vertex's sub-mesh (attribute 3), capped at the lit programs' last colour slot.
   void Bind(const Mesh& mesh, uint64_t frame);
   void ReleaseUnused(uint64_t frame, uint64_t unusedFrames);
   size_t Size() const { return entries.size(); }
@@ -24,6 +25,7 @@ class GlMeshCache {
   struct Entry {
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
+    unsigned slotBuffer = 0;
     unsigned indexBuffer = 0;
     uint64_t lastFrame = 0;
   };

@@ -81,6 +81,9 @@ void GlProgram::Set(const char* uniform, int value) { glUniform1i(Location(unifo
 void GlProgram::Set(const char* uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, glm::value_ptr(value)); }
 void GlProgram::Set(const char* uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, glm::value_ptr(value)); }
 void GlProgram::Set(const char* uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, glm::value_ptr(value)); }
+void GlProgram::Set(const char* uniform, const Vec4* values, int count) {
+  glUniform4fv(Location(uniform), count, glm::value_ptr(*values));
+}
 void GlProgram::Set(const char* uniform, const Mat3& value) {
   glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -23,6 +23,7 @@ class GlProgram {
   void Set(const char* uniform, Vec2 value);
   void Set(const char* uniform, Vec3 value);
   void Set(const char* uniform, Vec4 value);
+  void Set(const char* uniform, const Vec4* values, int count);  // an array from its first element
   void Set(const char* uniform, const Mat3& value);
   void Set(const char* uniform, const Mat4& value);
 

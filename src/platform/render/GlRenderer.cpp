@@ -97,25 +97,52 @@ struct GlRenderer::Gpu {
     program.Set("uFogRange", Vec2(l.fogStart, l.fogEnd));
   }
 
-  void DrawMesh(const DrawItem& item, uint64_t frame) {
-    const auto& subMeshes = item.mesh->SubMeshes();
-    if (item.subMesh < 0 || item.subMesh >= static_cast<int>(subMeshes.size())) return;
-    const SubMesh& sub = subMeshes[item.subMesh];
-    GlProgram& program = LitFor(*item.material);
+  // Opaque, plain-coloured, and drawn by the program without texture.
+  bool IsPlain(const DrawItem& item) {
+    const float alpha = item.colorOverride ? item.colorOverride->a : item.material->BaseColor().a;
+    return &LitFor(*item.material) == &lit && !item.material->IsTransparent() && alpha >= 1;
+  }
+
+  // The next item extends a run when it is the following plain sub-mesh of the same mesh at the
+  // same place, right after the run's indices.
+  bool ExtendsRun(const DrawItem& last, const DrawItem& next) {
+    if (next.mesh != last.mesh || next.subMesh != last.subMesh + 1 || next.model != last.model) return false;
+    const auto& subMeshes = last.mesh->SubMeshes();
+    if (next.subMesh >= static_cast<int>(subMeshes.size()) || next.subMesh >= shaders::kLitSlots) return false;
+    const SubMesh& before = subMeshes[last.subMesh];
+    return subMeshes[next.subMesh].indexStart == before.indexStart + before.indexCount && next.material &&
+           IsPlain(next);
+  }
+
+  // Draws `count` items of one mesh and model, consecutive sub-meshes, in one call: a character's
+  // body, tail and spikes cost one draw instead of three.
+  void DrawRun(const DrawItem* items, int count, uint64_t frame) {
+    const DrawItem& first = items[0];
+    const auto& subMeshes = first.mesh->SubMeshes();
+    if (first.subMesh < 0 || first.subMesh + count > static_cast<int>(subMeshes.size())) return;
+    GlProgram& program = LitFor(*first.material);
     Use(program);
-    meshes.Bind(*item.mesh, frame);
+    meshes.Bind(*first.mesh, frame);
     if (&program == &litTextured) {
-      textures.Bind(item.material->MainTexture().get(), frame);
-      program.Set("uAlphaCutoff", item.material->AlphaCutoff());
-      program.Set("uTextureScale", item.material->TextureScale());
+      textures.Bind(first.material->MainTexture().get(), frame);
+      program.Set("uAlphaCutoff", first.material->AlphaCutoff());
+      program.Set("uTextureScale", first.material->TextureScale());
     }
-    program.Set("uModel", item.model);
-    program.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
-    program.Set("uBaseColor", item.colorOverride.value_or(item.material->BaseColor()).ToVec4());
+    program.Set("uModel", first.model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(first.model))));
+    Vec4 colors[shaders::kLitSlots]{};
+    int lastSlot = 0;
+    for (int i = 0; i < count; ++i) {
+      lastSlot = std::min(items[i].subMesh, shaders::kLitSlots - 1);
+      colors[lastSlot] = items[i].colorOverride.value_or(items[i].material->BaseColor()).ToVec4();
+    }
+    program.Set("uSlotColors", colors, lastSlot + 1);
     // A mirroring model matrix turns clockwise faces anticlockwise on screen.
-    glFrontFace(glm::determinant(Mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(sub.indexStart) * sizeof(uint32_t)));
+    glFrontFace(glm::determinant(Mat3(first.model)) < 0 ? GL_CCW : GL_CW);
+    const SubMesh& start = subMeshes[first.subMesh];
+    const SubMesh& end = subMeshes[first.subMesh + count - 1];
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end.indexStart + end.indexCount - start.indexStart),
+                   GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<uintptr_t>(start.indexStart) * sizeof(uint32_t)));
   }
 
   void FlushQuads(const Texture* texture, uint64_t frame) {
@@ -178,7 +205,9 @@ void GlRenderer::Render(const RenderFrame& frame) {
   glCullFace(GL_BACK);
   g.PrepareLit(frame, viewProjection);
   g.transparent.clear();
-  for (const DrawItem& item : frame.items) {
+  const auto& items = frame.items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     if (!item.mesh || !item.material) continue;
     const float alpha = item.colorOverride ? item.colorOverride->a : item.material->BaseColor().a;
     if (alpha <= 0) continue;
@@ -190,8 +219,14 @@ void GlRenderer::Render(const RenderFrame& frame) {
       g.transparent.push_back({&item, Distance(camera.position, Vec3(item.model[3]))});
       continue;
     }
-    g.DrawMesh(item, frameNumber);
-    ++stats.meshDraws;
+    size_t end = i + 1;
+    if (g.IsPlain(item)) {
+      while (end < items.size() && g.ExtendsRun(items[end - 1], items[end])) ++end;
+    }
+    g.DrawRun(&item, static_cast<int>(end - i), frameNumber);
+    stats.meshDraws += static_cast<int>(end - i);
+    ++stats.drawCalls;
+    i = end - 1;
   }
 
   // Sky: behind everything, drawn after the opaque meshes so that only uncovered pixels pay for it.
@@ -234,7 +269,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
   std::sort(g.transparent.begin(), g.transparent.end(),
             [](const SortedItem& a, const SortedItem& b) { return a.distance > b.distance; });
   for (const SortedItem& sorted : g.transparent) {
-    g.DrawMesh(*sorted.item, frameNumber);
+    g.DrawRun(sorted.item, 1, frameNumber);
     ++stats.transparentDraws;
   }
   glDisable(GL_CULL_FACE);

@@ -6,22 +6,28 @@ const char* const kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aSlot;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec2 uTextureScale;
+uniform vec4 uSlotColors[8];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vBaseColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv * uTextureScale;
+  vBaseColor = uSlotColors[int(aSlot)];
   gl_Position = uViewProjection * world;
 }
 )";
 
+// The base colour comes per vertex from its sub-mesh's slot, so that one draw can cover several
+// plain-coloured sub-meshes of a mesh.
 // Toy-like shading: two soft light bands instead of a smooth falloff, a sky/ground ambient so
 // shadowed sides keep their colour, a thin rim and a small hard highlight like plastic.
 // TEXTURED samples the texture and cuts out below the alpha cutoff; without it the program never
@@ -31,7 +37,7 @@ precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uBaseColor;
+in vec4 vBaseColor;
 uniform sampler2D uTexture;
 uniform float uAlphaCutoff;
 uniform vec3 uToSun;
@@ -44,10 +50,10 @@ uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
 #ifdef TEXTURED
-  vec4 albedo = uBaseColor * texture(uTexture, vUv);
+  vec4 albedo = vBaseColor * texture(uTexture, vUv);
   if (albedo.a < uAlphaCutoff) discard;
 #else
-  vec4 albedo = uBaseColor;
+  vec4 albedo = vBaseColor;
 #endif
   vec3 n = normalize(vNormal);
   vec3 toEye = normalize(uCameraPosition - vWorld);

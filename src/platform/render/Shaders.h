@@ -2,6 +2,9 @@
 // GLSL ES 3.00 sources of the renderer's programs.
 namespace qv::shaders {
 
+// Sub-meshes of one mesh whose colours the lit programs take in one draw (uSlotColors' length);
+// later sub-meshes share the last colour slot.
+inline constexpr int kLitSlots = 8;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kSkyVertex;

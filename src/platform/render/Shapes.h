@@ -8,7 +8,7 @@
 namespace qv::shapes {
 
 // bevelRadius > 0 rounds every edge and corner (clamped to half the smallest side).
-void Box(MeshBuilder& out, Vec3 size, float bevelRadius = 0, int bevelSegments = 3);
+void Box(MeshBuilder& out, Vec3 size, float bevelRadius = 0, int bevelSegments = 2);
 void Sphere(MeshBuilder& out, float radius, int segments = 24, int rings = 16);
 // height is the total height, caps included (at least 2 * radius).
 void Capsule(MeshBuilder& out, float radius, float height, int segments = 24, int capRings = 8);

@@ -4,7 +4,11 @@
 
 #include <filesystem>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "DemoScene.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/Shapes.h"
 
 namespace qv {
 namespace {
@@ -153,6 +157,52 @@ TEST_F(GlRendererTest, OnlyBoxesWhollyOutsideTheViewAreSkipped) {
     renderer->Render(frame);
     EXPECT_EQ(renderer->Stats().meshDraws, c.drawn ? 1 : 0) << c.where;
     EXPECT_EQ(renderer->Stats().culled, c.drawn ? 0 : 1) << c.where;
+  }
+}
+
+// Plain sub-meshes of one mesh share a draw; each keeps the colour of its own slot.
+TEST_F(GlRendererTest, PlainSubMeshesOfAMeshDrawTogetherInTheirOwnColours) {
+  MeshBuilder model;
+  for (int part = 0; part < 3; ++part) {
+    if (part > 0) model.BeginSubMesh();
+    MeshBuilder box;
+    shapes::Box(box, {2, 2, 2});
+    model.Append(box, glm::translate(Mat4(1.f), Vec3(-3 + 3 * part, 0, 0)));
+  }
+  const auto mesh = model.Build("three boxes");
+  Material red("Red", Color::Rgb255(230, 40, 40));
+  Material green("Green", Color::Rgb255(40, 200, 60));
+  Material blue("Blue", Color::Rgb255(40, 60, 230));
+  struct Case {
+    const char* name;
+    std::vector<const Material*> slots;
+    int calls;
+  };
+  const Case cases[] = {{"all plain", {&red, &green, &blue}, 1}, {"the middle slot empty", {&red, nullptr, &blue}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderFrame frame;
+    frame.camera.position = {0, 0, -10};
+    for (int slot = 0; slot < 3; ++slot) {
+      if (c.slots[slot]) frame.items.push_back({.mesh = mesh.get(), .material = c.slots[slot], .subMesh = slot});
+    }
+    renderer->Render(frame);
+    EXPECT_EQ(renderer->Stats().drawCalls, c.calls);
+    const Bitmap image = renderer->Capture();
+    for (int slot = 0; slot < 3; ++slot) {
+      if (!c.slots[slot]) continue;
+      const auto onScreen = frame.camera.WorldToScreen({-3.f + 3 * slot, 0, -1}, Size());
+      ASSERT_TRUE(onScreen);
+      const Rgba8 pixel = image.At(static_cast<int>(onScreen->x), static_cast<int>(onScreen->y));
+      const Rgba8 base = ToRgba8(c.slots[slot]->BaseColor());
+      const int strongest = base.r > base.g && base.r > base.b ? 0 : base.g > base.b ? 1 : 2;
+      const int channels[] = {pixel.r, pixel.g, pixel.b};
+      for (int other = 0; other < 3; ++other) {
+        if (other != strongest) {
+          EXPECT_GT(channels[strongest], channels[other] + 40) << "slot " << slot;
+        }
+      }
+    }
   }
 }
 
