@@ -223,7 +223,7 @@ qv::SkinnedMeshRenderer& AddRenderer(qv::GameObject& object, std::shared_ptr<con
 }
 
 // Past this distance from the camera a body is drawn coarse.
-constexpr float kCoarseBeyond = 11;
+constexpr float kCoarseBeyond = 8;
 
 void AddBodyRenderer(qv::GameObject& object, std::shared_ptr<const qv::Mesh> fine,
                      std::shared_ptr<const qv::Mesh> coarse, int slots) {
