@@ -43,7 +43,7 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   const bool grounded = character->Motor->GroundingStatus().isStableOnGround;
   qv::Vec3 direction{0};
   if (!DestinationManager::Instance()->Destinations.empty()) {
-    direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(position) - position, up));
+    direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(*character, position) - position, up));
     // On courses the bars are run through as the bots do.
     const bool mustJump = GroundFallsAwayAhead(position, direction) || Stuck(position);
     if (grounded && mustJump) player.JumpFunc();
@@ -65,16 +65,16 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   return {local.x, local.z};
 }
 
-qv::Vec3 PlayerAutopilot::NextTarget(qv::Vec3 position) {
+qv::Vec3 PlayerAutopilot::NextTarget(const CharacterController& character, qv::Vec3 position) {
   DestinationManager& registry = *DestinationManager::Instance();
   const qv::Vec3 finish = registry.GetFinishPos();
   if (position.z > finish.z) return position + qv::axis::forward * kStraightAheadDistance;
   qv::Vec3 toTarget = target_ - position;
   toTarget.y = 0;
   // Like the map's bots: a new pick once near the target, and again after a respawn moved it back.
-  const bool respawned = position.z < lastPosition_.z - kRespawnDrop;
+  const bool respawned = position.y > lastPosition_.y + kRespawnRise;
   if (!hasTarget_ || respawned || qv::SqrMagnitude(toTarget) < kArrivedSqr) {
-    if (respawned) destinationIndex = 0;
+    if (respawned) destinationIndex = ResumeIndex(character);
     target_ = registry.GetNextDestination(destinationIndex, position);
     // With nothing left ahead the pick starts over from the first; the finish is what remains.
     if (target_.z < position.z) target_ = finish + qv::axis::forward * kStraightAheadDistance;
@@ -82,6 +82,21 @@ qv::Vec3 PlayerAutopilot::NextTarget(qv::Vec3 position) {
   }
   lastPosition_ = position;
   return target_;
+}
+
+// As a bot resumes: from the registry's row for the checkpoint it came back on, the parent of the
+// checkpoint collider whose box the controller respawned it in; from the first before any.
+int PlayerAutopilot::ResumeIndex(const CharacterController& character) const {
+  const qv::Bounds& box = character.checkPoint;
+  if (box.center == qv::Vec3(0)) return 0;
+  for (const qv::GameObject* object : world().FindGameObjectsWithTag("CheckPoint")) {
+    const qv::Collider* pad = object->GetComponent<qv::Collider>();
+    const qv::Transform* checkPoint = object->transform().parent();
+    if (pad && checkPoint && pad->bounds().Contains(box.center)) {
+      return DestinationManager::Instance()->GetCheckPointIndex(checkPoint->position());
+    }
+  }
+  return 0;
 }
 
 PlayerAutopilot::ClearWindow PlayerAutopilot::JumpClearWindow(float clearance, float jumpUpSpeed, float gravity) {

@@ -29,7 +29,7 @@ class PlayerAutopilot : public qv::Component {
   static inline bool Enabled = false;
 
   static constexpr float kArrivedSqr = 6.25f;     // squared horizontal metres at which a target counts as reached
-  static constexpr float kRespawnDrop = 5;        // metres back in one frame that tell a respawn
+  static constexpr float kRespawnRise = 20;       // metres up in one frame: only a respawn lifts it so fast
   static constexpr float kStuckDistance = 1;
   static constexpr double kStuckSeconds = 2;
   static constexpr float kGapProbeAhead = 1.5f;    // metres ahead of the feet where the ground is looked for
@@ -93,7 +93,8 @@ class PlayerAutopilot : public qv::Component {
   int destinationIndex = 0;
 
  private:
-  qv::Vec3 NextTarget(qv::Vec3 position);
+  qv::Vec3 NextTarget(const CharacterController& character, qv::Vec3 position);
+  int ResumeIndex(const CharacterController& character) const;
   bool GroundFallsAwayAhead(qv::Vec3 position, qv::Vec3 direction);
   bool Stuck(qv::Vec3 position);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/PlayerFixture.h"
+#include "characters/destination/DestinationChoice.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -161,7 +162,8 @@ struct SweepCase {
   qv::Vec3 start;
 };
 
-class PlayerAutopilotAmongBars : public PlayerOnCourse, public ::testing::WithParamInterface<SweepCase> {
+// The autopilot drives the player over ground the test lays out, without the fixture's floor.
+class AutopilotOnCourse : public PlayerOnCourse {
  protected:
   void SetUp() override {
     PlayerOnCourse::SetUp();
@@ -172,6 +174,10 @@ class PlayerAutopilotAmongBars : public PlayerOnCourse, public ::testing::WithPa
     PlayerAutopilot::Enabled = false;
     PlayerOnCourse::TearDown();
   }
+};
+
+class PlayerAutopilotAmongBars : public AutopilotOnCourse, public ::testing::WithParamInterface<SweepCase> {
+ protected:
 
   // A box turning about the world up axis; kinematic, as the arena's turning parts are.
   qv::GameObject& AddTurningBox(const char* name, qv::Vec3 position, qv::Vec3 size, float degreesPerSecond,
@@ -239,6 +245,96 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"GroundTurningAgainstTheBar", -3, 30, {8, 0, 0}},
                       SweepCase{"StartingWhereTheBarIsTooSlowToClear", 0, 30, {2.5f, 0, 0}}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
+
+// The pick the course strategies share, to the chosen destination's own point.
+class AheadPick : public IDestinationGetter {
+ public:
+  qv::Vec3 GetDestination(int& index, qv::Vec3 startPos, std::vector<Destination>& destinations, float) override {
+    const int choice = DestinationChoice::ChooseAhead(index, startPos, destinations);
+    return destinations[choice].GetMeshRenderer()->transform().position();
+  }
+};
+
+// A lane with more destinations than the pick looks ahead, a checkpoint at its end with a row
+// behind and a row ahead, a gap, then a plank. The flag lies far off to the side over nothing:
+// whoever runs for it from the checkpoint falls, and so does the player once the plank's
+// destination sends it on for the flag, which brings it back to the checkpoint.
+class PlayerAutopilotRespawn : public AutopilotOnCourse, public ::testing::WithParamInterface<Map> {
+ protected:
+  static constexpr float kPlankFrom = 79;  // z of the plank's near edge
+
+  void SetUp() override {
+    AutopilotOnCourse::SetUp();
+    AddBox("Lane", {0, -0.5f, 27.5f}, {6, 1, 75});  // up to the pad
+    for (int k = 1; k <= 14; ++k) AddMarker("Lane Row", {0, 0.1f, 4.f * k}, "Destination");
+    qv::GameObject& checkPoint = AddEmpty("Checkpoint", {0, 0, 70}, "CheckPoint");
+    AddBox("Pad", {0, -0.5f, 70}, {10, 1, 10}, "CheckPoint", &checkPoint.transform());
+    AddMarker("Entry", {0, 0.1f, 66}, "Destination", &checkPoint.transform());
+    AddMarker("Exit", {0, 0.1f, 74}, "Destination", &checkPoint.transform());
+    AddBox("Plank", {0, -0.5f, 86}, {8, 1, 14});
+    AddMarker("Plank Row", {0, 0.1f, 86}, "Destination");
+    AddMarker("Flag", {200, 0.1f, 100}, "Destination");
+    qv::World::ConstructionScope scope(world);
+    qv::GameObject& object = world.CreateObject("DestinationGetter");
+    object.AddComponent<AheadPick>();
+    registry = &object.AddComponent<DestinationManager>();
+    registry->currentMap = GetParam();
+  }
+
+  qv::GameObject& AddEmpty(const char* name, qv::Vec3 position, const char* tag) {
+    qv::World::ConstructionScope scope(world);
+    qv::GameObject& object = world.CreateObject(name);
+    object.SetTag(tag);
+    object.transform().SetPosition(position);
+    return object;
+  }
+
+  qv::GameObject& AddMarker(const char* name, qv::Vec3 position, const char* tag, qv::Transform* parent = nullptr) {
+    qv::GameObject& object = PlayerOnCourse::AddMarker(name, position, tag);
+    if (parent) object.transform().SetParent(parent);
+    return object;
+  }
+
+  // Frames until `done` holds or `seconds` pass; whether it held.
+  template <typename Done>
+  bool RunUntil(float seconds, Done done) {
+    for (float t = 0; t < seconds; t += kFrame) {
+      Frame();
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  DestinationManager* registry = nullptr;
+};
+
+TEST_P(PlayerAutopilotRespawn, AfterAFallPastTheCheckpointItResumesFromTheCheckpointsRows) {
+  ExamplePlayer& player = AddPlayer({0, 0, 0});
+  CharacterController& character = *player.Character;
+  qv::MotorDriver& motor = *character.Motor;
+  auto onPlank = [&] {
+    const qv::Vec3 position = motor.TransientPosition();
+    return motor.GroundingStatus().isStableOnGround && position.z > kPlankFrom && position.y > -1;
+  };
+  ASSERT_TRUE(RunUntil(15, onPlank)) << "never reached the plank along the lane";
+  ASSERT_TRUE(RunUntil(10, [&] { return motor.TransientPosition().y < -30; })) << "never fell off the plank";
+  ASSERT_TRUE(RunUntil(5, [&] { return motor.TransientPosition().y > -1; })) << "no respawn";
+  Frame();
+  const qv::Vec3 respawn = motor.TransientPosition();
+  ASSERT_GT(respawn.z, 65);
+  ASSERT_LT(respawn.z, 75);
+
+  const auto* autopilot = player.GetComponent<PlayerAutopilot>();
+  ASSERT_NE(autopilot, nullptr);
+  EXPECT_GT(registry->getPosWithIndex(autopilot->destinationIndex).z, 65)
+      << "resumed from destination " << autopilot->destinationIndex;
+  EXPECT_TRUE(RunUntil(5, onPlank)) << "ran off the checkpoint instead of across the gap to the plank";
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckpointPairings, PlayerAutopilotRespawn, ::testing::Values(Map::SeeSaw, Map::Race1),
+                         [](const ::testing::TestParamInfo<Map>& info) {
+                           return info.param == Map::SeeSaw ? "RowsOnTheCheckpoint" : "FirstDestinationBeyondIt";
+                         });
 
 }  // namespace
 
