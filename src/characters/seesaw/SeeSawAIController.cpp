@@ -20,9 +20,7 @@ bool SeeSawAIController::ReadyToJump() {
 void SeeSawAIController::OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
                                      const qv::HitStabilityReport& report) {
   SeeSawRider::OnGroundHit(*this, collider, report);
-  // Only ground it stands on: the far edge of a plank side grazed in a fall would outlive the
-  // respawn, and the bot would walk off its checkpoint unjumped.
-  if (report.isStable && boundZmax == kUnsetBound) boundZmax = collider.bounds().Max().z;
+  RaceJumpRules::RecordFarEdge(*this, collider, report);
   BaseAIController::OnGroundHit(collider, normal, point, report);
 }
 

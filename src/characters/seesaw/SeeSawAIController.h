@@ -2,6 +2,7 @@
 // The see-saw bot's controller: rides the planks it stands on (telling each plank when it steps on
 // and off) and jumps within one unit of the far edge of the ground piece under it.
 #include "characters/BaseAIController.h"
+#include "characters/race/RaceJumpRules.h"
 #include "characters/seesaw/SeeSaw.h"
 #include "platform/engine/Object.h"
 
@@ -9,8 +10,9 @@ namespace quorvix {
 
 class SeeSawAIController : public BaseAIController {
  public:
-  static constexpr float kUnsetBound = 3.4028235e38f;  // boundZmax before any ground piece
-  static constexpr float kEdgeDistance = 1;            // units before the far edge where the bot jumps
+  // The race bots' far-edge rule records its edge, so their marks are its marks.
+  static constexpr float kUnsetBound = RaceJumpRules::kUnsetBound;  // boundZmax before any ground piece
+  static constexpr float kEdgeDistance = RaceJumpRules::kEdgeDistance;
 
   qv::Ref<SeeSaw> currentStanding;
   bool OnASeeSaww = false;
