@@ -97,36 +97,49 @@ struct GlRenderer::Gpu {
     program.Set("uFogRange", Vec2(l.fogStart, l.fogEnd));
   }
 
-  // Opaque, plain-coloured, and drawn by the program without texture.
-  bool IsPlain(const DrawItem& item) {
+  static bool IsOpaque(const DrawItem& item) {
     const float alpha = item.colorOverride ? item.colorOverride->a : item.material->BaseColor().a;
-    return &LitFor(*item.material) == &lit && !item.material->IsTransparent() && alpha >= 1;
+    return !item.material->IsTransparent() && alpha >= 1;
   }
 
-  // The next item extends a run when it is the following plain sub-mesh of the same mesh at the
-  // same place, right after the run's indices.
-  bool ExtendsRun(const DrawItem& last, const DrawItem& next) {
-    if (next.mesh != last.mesh || next.subMesh != last.subMesh + 1 || next.model != last.model) return false;
-    const auto& subMeshes = last.mesh->SubMeshes();
-    if (next.subMesh >= static_cast<int>(subMeshes.size()) || next.subMesh >= shaders::kLitSlots) return false;
-    const SubMesh& before = subMeshes[last.subMesh];
-    return subMeshes[next.subMesh].indexStart == before.indexStart + before.indexCount && next.material &&
-           IsPlain(next);
+  // How many items from `first` draw in one call: the following opaque sub-meshes of the same mesh
+  // at the same place whose indices follow on, with at most one textured among them (a character's
+  // face), so that a whole character costs one draw.
+  int RunLength(const DrawItem* first, const DrawItem* end) {
+    bool textured = &LitFor(*first->material) == &litTextured;
+    const auto& subMeshes = first->mesh->SubMeshes();
+    const DrawItem* last = first;
+    for (const DrawItem* next = first + 1; next != end; last = next++) {
+      if (next->mesh != first->mesh || next->subMesh != last->subMesh + 1 || next->model != first->model) break;
+      if (next->subMesh >= static_cast<int>(subMeshes.size()) || next->subMesh >= shaders::kLitSlots) break;
+      const SubMesh& before = subMeshes[last->subMesh];
+      if (subMeshes[next->subMesh].indexStart != before.indexStart + before.indexCount) break;
+      if (!next->material || !IsOpaque(*next)) break;
+      const bool nextTextured = &LitFor(*next->material) == &litTextured;
+      if (textured && nextTextured) break;
+      textured = textured || nextTextured;
+    }
+    return static_cast<int>(last - first) + 1;
   }
 
-  // Draws `count` items of one mesh and model, consecutive sub-meshes, in one call: a character's
-  // body, tail and spikes cost one draw instead of three.
+  // Draws `count` items of one mesh and model, consecutive sub-meshes, in one call, each in the
+  // colour of its slot; the textured one among them, if any, samples its texture.
   void DrawRun(const DrawItem* items, int count, uint64_t frame) {
     const DrawItem& first = items[0];
     const auto& subMeshes = first.mesh->SubMeshes();
     if (first.subMesh < 0 || first.subMesh + count > static_cast<int>(subMeshes.size())) return;
-    GlProgram& program = LitFor(*first.material);
+    const DrawItem* texturedItem = nullptr;
+    for (int i = 0; i < count; ++i) {
+      if (&LitFor(*items[i].material) == &litTextured) texturedItem = &items[i];
+    }
+    GlProgram& program = texturedItem ? litTextured : lit;
     Use(program);
     meshes.Bind(*first.mesh, frame);
-    if (&program == &litTextured) {
-      textures.Bind(first.material->MainTexture().get(), frame);
-      program.Set("uAlphaCutoff", first.material->AlphaCutoff());
-      program.Set("uTextureScale", first.material->TextureScale());
+    if (texturedItem) {
+      textures.Bind(texturedItem->material->MainTexture().get(), frame);
+      program.Set("uAlphaCutoff", texturedItem->material->AlphaCutoff());
+      program.Set("uTextureScale", texturedItem->material->TextureScale());
+      program.Set("uTexturedSlot", std::min(texturedItem->subMesh, shaders::kLitSlots - 1));
     }
     program.Set("uModel", first.model);
     program.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(first.model))));
@@ -219,14 +232,11 @@ void GlRenderer::Render(const RenderFrame& frame) {
       g.transparent.push_back({&item, Distance(camera.position, Vec3(item.model[3]))});
       continue;
     }
-    size_t end = i + 1;
-    if (g.IsPlain(item)) {
-      while (end < items.size() && g.ExtendsRun(items[end - 1], items[end])) ++end;
-    }
-    g.DrawRun(&item, static_cast<int>(end - i), frameNumber);
-    stats.meshDraws += static_cast<int>(end - i);
+    const int run = g.RunLength(&item, items.data() + items.size());
+    g.DrawRun(&item, run, frameNumber);
+    stats.meshDraws += run;
     ++stats.drawCalls;
-    i = end - 1;
+    i += static_cast<size_t>(run) - 1;
   }
 
   // Sky: behind everything, drawn after the opaque meshes so that only uncovered pixels pay for it.

@@ -12,22 +12,25 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec2 uTextureScale;
 uniform vec4 uSlotColors[8];
+uniform int uTexturedSlot;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vBaseColor;
+flat out float vTextured;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv * uTextureScale;
   vBaseColor = uSlotColors[int(aSlot)];
+  vTextured = int(aSlot) == uTexturedSlot ? 1.0 : 0.0;
   gl_Position = uViewProjection * world;
 }
 )";
 
 // The base colour comes per vertex from its sub-mesh's slot, so that one draw can cover several
-// plain-coloured sub-meshes of a mesh.
+// sub-meshes of a mesh; with TEXTURED, the slot uTexturedSlot samples the texture.
 // Toy-like shading: two soft light bands instead of a smooth falloff, a sky/ground ambient so
 // shadowed sides keep their colour, a thin rim and a small hard highlight like plastic.
 // TEXTURED samples the texture and cuts out below the alpha cutoff; without it the program never
@@ -38,6 +41,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vBaseColor;
+flat in float vTextured;
 uniform sampler2D uTexture;
 uniform float uAlphaCutoff;
 uniform vec3 uToSun;
@@ -50,7 +54,7 @@ uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
 #ifdef TEXTURED
-  vec4 albedo = vBaseColor * texture(uTexture, vUv);
+  vec4 albedo = vBaseColor * (vTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0));
   if (albedo.a < uAlphaCutoff) discard;
 #else
   vec4 albedo = vBaseColor;

@@ -160,8 +160,9 @@ TEST_F(GlRendererTest, OnlyBoxesWhollyOutsideTheViewAreSkipped) {
   }
 }
 
-// Plain sub-meshes of one mesh share a draw; each keeps the colour of its own slot.
-TEST_F(GlRendererTest, PlainSubMeshesOfAMeshDrawTogetherInTheirOwnColours) {
+// The sub-meshes of one mesh share a draw, with at most one textured among them; each keeps the
+// colour of its own slot.
+TEST_F(GlRendererTest, SubMeshesOfAMeshDrawTogetherInTheirOwnColours) {
   MeshBuilder model;
   for (int part = 0; part < 3; ++part) {
     if (part > 0) model.BeginSubMesh();
@@ -171,32 +172,43 @@ TEST_F(GlRendererTest, PlainSubMeshesOfAMeshDrawTogetherInTheirOwnColours) {
   }
   const auto mesh = model.Build("three boxes");
   Material red("Red", Color::Rgb255(230, 40, 40));
-  Material green("Green", Color::Rgb255(40, 200, 60));
   Material blue("Blue", Color::Rgb255(40, 60, 230));
+  Material pictured("Pictured", colors::white);
+  pictured.SetMainTexture(std::make_shared<Texture>("Green", Bitmap(2, 2, {40, 220, 60, 255})));
+  enum Channel { kRed, kGreen, kBlue };
+  struct Slot {
+    const Material* material;
+    Channel strongest;
+  };
   struct Case {
     const char* name;
-    std::vector<const Material*> slots;
+    std::vector<Slot> slots;
     int calls;
   };
-  const Case cases[] = {{"all plain", {&red, &green, &blue}, 1}, {"the middle slot empty", {&red, nullptr, &blue}, 2}};
+  const Case cases[] = {
+      {"plain and one textured", {{&red, kRed}, {&pictured, kGreen}, {&blue, kBlue}}, 1},
+      {"the middle slot empty", {{&red, kRed}, {nullptr, kRed}, {&blue, kBlue}}, 2},
+      {"two textured", {{&pictured, kGreen}, {&pictured, kGreen}, {&blue, kBlue}}, 2},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RenderFrame frame;
     frame.camera.position = {0, 0, -10};
     for (int slot = 0; slot < 3; ++slot) {
-      if (c.slots[slot]) frame.items.push_back({.mesh = mesh.get(), .material = c.slots[slot], .subMesh = slot});
+      if (c.slots[slot].material) {
+        frame.items.push_back({.mesh = mesh.get(), .material = c.slots[slot].material, .subMesh = slot});
+      }
     }
     renderer->Render(frame);
     EXPECT_EQ(renderer->Stats().drawCalls, c.calls);
     const Bitmap image = renderer->Capture();
     for (int slot = 0; slot < 3; ++slot) {
-      if (!c.slots[slot]) continue;
+      if (!c.slots[slot].material) continue;
       const auto onScreen = frame.camera.WorldToScreen({-3.f + 3 * slot, 0, -1}, Size());
       ASSERT_TRUE(onScreen);
       const Rgba8 pixel = image.At(static_cast<int>(onScreen->x), static_cast<int>(onScreen->y));
-      const Rgba8 base = ToRgba8(c.slots[slot]->BaseColor());
-      const int strongest = base.r > base.g && base.r > base.b ? 0 : base.g > base.b ? 1 : 2;
       const int channels[] = {pixel.r, pixel.g, pixel.b};
+      const int strongest = c.slots[slot].strongest;
       for (int other = 0; other < 3; ++other) {
         if (other != strongest) {
           EXPECT_GT(channels[strongest], channels[other] + 40) << "slot " << slot;
