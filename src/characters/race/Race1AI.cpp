@@ -20,7 +20,7 @@ void Race1AI::OnEnable() {
   BaseAI::OnEnable();
   if (!Characters) return;
   firstDestinationPending = !RaceSteering::AskFirstDestination(*Characters);
-  RaceSteering::ApplyRosterSkin(*Characters);
+  DressFromRoster(*Characters, Characters->GetIndex());
 }
 
 void Race1AI::Start() {

@@ -20,7 +20,7 @@ void Race3AI::OnEnable() {
   BaseAI::OnEnable();
   if (!Characters) return;
   firstDestinationPending = !RaceSteering::AskFirstDestination(*Characters);
-  RaceSteering::ApplyRosterSkin(*Characters);
+  DressFromRoster(*Characters, Characters->GetIndex());
 }
 
 void Race3AI::Start() {

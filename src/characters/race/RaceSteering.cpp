@@ -2,9 +2,7 @@
 
 #include "characters/destination/DestinationManager.h"
 #include "core/GameManager.h"
-#include "core/PlayerDataManager.h"
 #include "platform/engine/Time.h"
-#include "profile/SkinManager.h"
 
 namespace quorvix {
 
@@ -44,15 +42,6 @@ bool RaceSteering::AskFirstDestination(BaseAIController& character) {
   if (!character.isActiveAndEnabled()) return false;
   character.GetNewDestination();
   return true;
-}
-
-void RaceSteering::ApplyRosterSkin(BaseAIController& character) {
-  PlayerDataManager* roster = PlayerDataManager::Instance();
-  const int index = character.GetIndex();
-  if (!roster || index < 0 || index >= static_cast<int>(roster->DinoList.size())) return;
-  if (const auto& skin = roster->DinoList[index].GetSkin()) {
-    SkinManager::ApplyCharacterSkin(character.transform(), *skin);
-  }
 }
 
 float RaceSteering::FinishRunOutZ() { return DestinationManager::Instance()->GetFinishPos().z + kRunOutPastFinish; }

@@ -21,7 +21,6 @@ class RaceSteering {
   // The first destination when the controller is enabled; false when it is not yet (on the first
   // activation the brain on the root is enabled before the controller below it).
   static bool AskFirstDestination(BaseAIController& character);
-  static void ApplyRosterSkin(BaseAIController& character);
   static float FinishRunOutZ();
 };
 

@@ -1,11 +1,10 @@
 #include "characters/seesaw/JumpClubAI.h"
 
-#include "core/PlayerDataManager.h"
+#include "characters/BaseAI.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "profile/SkinManager.h"
 
 namespace quorvix {
 
@@ -19,13 +18,7 @@ void JumpClubAI::Awake() {
 
 void JumpClubAI::OnEnable() {
   waitTime = static_cast<float>(qv::Time::GameTime()) + kWaitSeconds;
-  PlayerDataManager* roster = PlayerDataManager::Instance();
-  if (!Characters || !roster) return;
-  const int index = Characters->GetIndex();
-  if (index < 0 || index >= static_cast<int>(roster->DinoList.size())) return;
-  if (const auto& skin = roster->DinoList[index].GetSkin()) {
-    SkinManager::ApplyCharacterSkin(Characters->transform(), *skin);
-  }
+  if (Characters) BaseAI::DressFromRoster(*Characters, Characters->GetIndex());
 }
 
 }  // namespace quorvix

@@ -2,12 +2,10 @@
 
 #include "characters/destination/DestinationManager.h"
 #include "core/GameManager.h"
-#include "core/PlayerDataManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "profile/SkinManager.h"
 
 namespace quorvix {
 
@@ -32,7 +30,7 @@ void SeeSawAI::OnEnable() {
   // On the first activation the brain on the root is enabled before the controller below it.
   firstDestinationPending = !Characters->isActiveAndEnabled();
   if (!firstDestinationPending) Characters->GetNewDestination();
-  ApplyRosterSkin(*Characters);
+  DressFromRoster(*Characters, Characters->GetIndex());
 }
 
 void SeeSawAI::Start() {
@@ -71,15 +69,6 @@ void SeeSawAI::Steer(SeeSawAIController& character) {
     inputs.MoveVector = forward;
   }
   character.SetInputs(inputs);
-}
-
-void SeeSawAI::ApplyRosterSkin(SeeSawAIController& character) {
-  PlayerDataManager* roster = PlayerDataManager::Instance();
-  const int index = character.GetIndex();
-  if (!roster || index < 0 || index >= static_cast<int>(roster->DinoList.size())) return;
-  if (const auto& skin = roster->DinoList[index].GetSkin()) {
-    SkinManager::ApplyCharacterSkin(character.transform(), *skin);
-  }
 }
 
 }  // namespace quorvix

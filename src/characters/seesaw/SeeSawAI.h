@@ -36,7 +36,6 @@ class SeeSawAI : public BaseAI {
 
  private:
   void Steer(SeeSawAIController& character);
-  void ApplyRosterSkin(SeeSawAIController& character);
 
   bool firstDestinationPending = false;  // the controller was not enabled yet when the brain was
 };
