@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "platform/engine/JsonSceneSource.h"
 #include "platform/engine/SceneChecker.h"
 #include "platform/engine/World.h"
+#include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MotorController.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/scene/RenderAssets.h"
 
@@ -131,6 +134,60 @@ TEST_F(Race4Course, CarriesTheObstaclesOfItsSections) {
   EXPECT_TRUE(Driven<CylinderRollingSpawner>("Rolling/Roller Spawner 1"));
   EXPECT_TRUE(Driven<ObjectRotateAroundAxis>("High Road/Windmill 1/Rotor"));
 }
+
+// Walks a bot-sized capsule straight at a point at the bots' speed, without jumping.
+class StraightWalker : public qv::MotorController {
+ public:
+  StraightWalker(qv::CharacterMotor& motor, qv::Vec3 target) : motor_(motor), target_(target) {
+    motor.SetController(this);
+  }
+  void UpdateVelocity(qv::Vec3& velocity, float deltaTime) override {
+    const qv::GroundingReport& ground = motor_.GroundingStatus();
+    if (!ground.isStableOnGround) {
+      velocity += qv::Vec3(0, -30, 0) * deltaTime;
+      return;
+    }
+    qv::Vec3 towards = target_ - motor_.TransientPosition();
+    towards.y = 0;
+    velocity = motor_.GetDirectionTangentToSurface(qv::Normalized(towards), ground.groundNormal) * 10.f;
+  }
+  float HorizontalDistance() const {
+    qv::Vec3 apart = target_ - motor_.TransientPosition();
+    return std::sqrt(apart.x * apart.x + apart.z * apart.z);
+  }
+
+ private:
+  qv::CharacterMotor& motor_;
+  qv::Vec3 target_;
+};
+
+struct WalkCase {
+  const char* name;
+  qv::Vec3 from;
+  qv::Vec3 to;
+};
+
+class Race4RampSides : public Race4Course, public ::testing::WithParamInterface<WalkCase> {};
+
+// On the bumper field a bot that steers at a point on or beside a ramp gets there: no ramp side
+// stands as a wall too high to jump, no ramp hangs too low to pass under, and no pier blocks the
+// lanes under the bridge. A bot reaches a destination 2.5 units away on the level.
+TEST_P(Race4RampSides, ABotWalkingStraightGetsThere) {
+  qv::PhysicsWorld& physics = qv::PhysicsSystem::Of(world).physics();
+  qv::CharacterMotor motor(physics, qv::MotorSettings{}, GetParam().from);
+  StraightWalker walker(motor, GetParam().to);
+  for (int step = 0; step < 300 && walker.HorizontalDistance() >= 2.5f; ++step) physics.Step(0.02f);
+  EXPECT_LT(walker.HorizontalDistance(), 2.5f) << "stopped at " << motor.TransientPosition().x << ", "
+                                                << motor.TransientPosition().y << ", " << motor.TransientPosition().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BumperField, Race4RampSides,
+    ::testing::Values(WalkCase{"FromTheApronOntoTheFieldRampHigh", {-5.2f, 5.5f, 346.5f}, {3, 4, 346.5f}},
+                      WalkCase{"FromTheApronOntoTheFieldRamp", {-5.2f, 5.5f, 353}, {3, 2.1f, 353}},
+                      WalkCase{"UnderTheBridgeToItsRamp", {-9, 1, 396}, {-9, 4.5f, 412}},
+                      WalkCase{"BesideTheBridgeRampAcross", {-5, 1, 417}, {-9, 2, 417}}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorvix::test
