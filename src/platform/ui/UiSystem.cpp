@@ -153,6 +153,15 @@ void UiSystem::Frame(const TimeState&) {
   for (int id : lost) Release(id, pointers_[id].lastPosition, true);
 }
 
+void UiSystem::TapCentre(GameObject& target) {
+  const auto* rect = target.GetComponent<RectTransform>();
+  if (!rect || !target.activeInHierarchy()) return;
+  const Vec2 centre = rect->ScreenRect().center();
+  if (PressableFrom(Raycast(centre)) != &target) return;
+  Press(kShortcutPointerId, centre);
+  Release(kShortcutPointerId, centre, false);
+}
+
 void UiSystem::Press(int pointerId, Vec2 position) {
   if (pointers_.contains(pointerId)) Release(pointerId, position, true);
   GameObject* hit = Raycast(position);

@@ -27,6 +27,7 @@ class World;
 class UiSystem : public System {
  public:
   static constexpr int kMousePointerId = -1;
+  static constexpr int kShortcutPointerId = -2;
 
   explicit UiSystem(World& world) : world_(world) {}
   // The current world's, created on first use.
@@ -38,6 +39,9 @@ class UiSystem : public System {
 
   // The object of the topmost raycast target at the point, or null: what a press there would hit.
   GameObject* Raycast(Vec2 screenPoint) const;
+  // A tap at the centre of the target's rectangle, as a finger would make it (press, release and
+  // click); nothing when another element lies on top of it there. For key shortcuts.
+  void TapCentre(GameObject& target);
   // True while the pointer is over an interface element or holds one it pressed: camera code
   // leaves such pointers alone.
   bool IsPointerOverUI(int pointerId) const;

@@ -6,6 +6,7 @@
 #include "UiTestScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 
@@ -31,6 +32,36 @@ TEST_F(UiSystemTest, ClickReachesTheTopmostElementNotTheOneUnderIt) {
   EXPECT_EQ(clicks, std::vector<std::string>{"Over"});
   Click({420, 500});
   EXPECT_EQ(clicks, (std::vector<std::string>{"Over", "Under"}));
+}
+
+// The key taps its button like a finger at the button's centre: not while something covers it
+// there, nor while the button is hidden.
+TEST_F(UiSystemTest, KeyShortcutTapsItsButtonOnlyWhereAFingerCould) {
+  Button& play = CountingButton("Play", root(), {500, 500});
+  play.gameObject().AddComponent<KeyShortcut>().key = "return";
+  const auto pressReturn = [this] {
+    Input::state().PressKey(KeyCode::Return);
+    Step();
+    Input::state().ReleaseKey(KeyCode::Return);
+    Step();
+  };
+
+  pressReturn();
+  EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+
+  Image& popup = Panel("Popup", root(), {500, 500}, {400, 300});
+  pressReturn();
+  EXPECT_EQ(clicks, std::vector<std::string>{"Play"}) << "covered by a popup";
+
+  popup.gameObject().SetActive(false);
+  play.gameObject().SetActive(false);
+  pressReturn();
+  play.gameObject().SetActive(true);
+  Step();
+  EXPECT_EQ(clicks, std::vector<std::string>{"Play"}) << "hidden";
+
+  pressReturn();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Play"}));
 }
 
 TEST_F(UiSystemTest, WhatIsNotARaycastTargetLetsThePointerThrough) {

@@ -1,0 +1,23 @@
+#pragma once
+// A key that taps the element it sits on (a button), so that the screen's main action works from
+// the keyboard too. Nothing happens while the element is hidden or covered.
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/input/KeyCode.h"
+
+namespace qv {
+
+class KeyShortcut : public Component {
+ public:
+  std::string key;  // a key name as KeyCodeFromName reads it, e.g. "return"
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  KeyCode code = KeyCode::None;
+};
+
+}  // namespace qv
