@@ -5,44 +5,28 @@
 #include <string>
 #include <vector>
 
+#include "characters/CourseScene.h"
 #include "characters/destination/DestinationManager.h"
 #include "characters/race/Race1AIController.h"
 #include "characters/seesaw/CourseJumps.h"
 #include "characters/seesaw/SeeSaw.h"
 #include "characters/seesaw/SeeSawManager.h"
-#include "platform/engine/JsonSceneSource.h"
-#include "platform/engine/SceneChecker.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/render/scene/RenderAssets.h"
 
 namespace quorvix::test {
 namespace {
 
 using ::testing::IsEmpty;
 
-std::vector<std::string> Race1Problems() {
-  qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
-  std::vector<std::string> problems = qv::CheckScenes(QV_SOURCE_DIR "/assets");
-  std::erase_if(problems, [](const std::string& problem) { return problem.find("Race1") == std::string::npos; });
-  return problems;
-}
+TEST(Race1Scene, ReadsCleanly) { EXPECT_THAT(CourseProblems("Race1"), IsEmpty()); }
 
-TEST(Race1Scene, ReadsCleanly) { EXPECT_THAT(Race1Problems(), IsEmpty()); }
-
-class Race1Course : public ::testing::Test {
+class Race1Course : public CourseScene {
  protected:
   void SetUp() override {
-    qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
-    qv::PhysicsSystem::Of(world);
-    world.scenes().SetErrorHandler([this](const std::string& message) { errors.push_back(message); });
-    world.scenes().SetSource(std::make_unique<qv::JsonSceneSource>(QV_SOURCE_DIR "/assets"));
-    world.scenes().LoadScene("Race1");
-    world.Step(0.02f);
+    LoadCourse("Race1");
   }
 
-  std::vector<qv::GameObject*> Tagged(const char* tag) { return world.FindGameObjectsWithTag(tag); }
 
   // The bots' motion rules: the controller's defaults under the prefab's forward add.
   const Race1AIController& Tuning() {
@@ -53,8 +37,6 @@ class Race1Course : public ::testing::Test {
     return *tuning_;
   }
 
-  qv::World world;
-  std::vector<std::string> errors;
 
  private:
   Race1AIController* tuning_ = nullptr;

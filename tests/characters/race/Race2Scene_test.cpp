@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CourseScene.h"
 #include "characters/destination/DestinationManager.h"
 #include "characters/obstacles/ConveyorBelt.h"
 #include "characters/obstacles/CylinderRollingSpawner.h"
@@ -13,12 +14,8 @@
 #include "characters/obstacles/ObstacleRotateLoop.h"
 #include "characters/race/Race2AIController.h"
 #include "characters/seesaw/CourseJumps.h"
-#include "platform/engine/JsonSceneSource.h"
-#include "platform/engine/SceneChecker.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/render/scene/RenderAssets.h"
 
 namespace quorvix::test {
 namespace {
@@ -31,27 +28,14 @@ constexpr float kAirTime = 2 * 10.f / 30.f;
 constexpr float kJumpReach = 13 * kAirTime + 0.5f * 15 * kAirTime * kAirTime;
 constexpr float kEdgeDistance = 1;  // race bots jump this far before the far edge of their ground
 
-std::vector<std::string> Race2Problems() {
-  qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
-  std::vector<std::string> problems = qv::CheckScenes(QV_SOURCE_DIR "/assets");
-  std::erase_if(problems, [](const std::string& problem) { return problem.find("Race2") == std::string::npos; });
-  return problems;
-}
+TEST(Race2Scene, ReadsCleanly) { EXPECT_THAT(CourseProblems("Race2"), IsEmpty()); }
 
-TEST(Race2Scene, ReadsCleanly) { EXPECT_THAT(Race2Problems(), IsEmpty()); }
-
-class Race2Course : public ::testing::Test {
+class Race2Course : public CourseScene {
  protected:
   void SetUp() override {
-    qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
-    qv::PhysicsSystem::Of(world);
-    world.scenes().SetErrorHandler([this](const std::string& message) { errors.push_back(message); });
-    world.scenes().SetSource(std::make_unique<qv::JsonSceneSource>(QV_SOURCE_DIR "/assets"));
-    world.scenes().LoadScene("Race2");
-    world.Step(0.02f);
+    LoadCourse("Race2");
   }
 
-  std::vector<qv::GameObject*> Tagged(const char* tag) { return world.FindGameObjectsWithTag(tag); }
 
   // The stretches of ground under the middle of the course, in z order, touching pieces merged.
   static constexpr float kMiddleWidth = 0.5f;
@@ -90,8 +74,6 @@ class Race2Course : public ::testing::Test {
     return *tuning_;
   }
 
-  qv::World world;
-  std::vector<std::string> errors;
 
  private:
   Race2AIController* tuning_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CourseScene.h"
 #include "characters/destination/DestinationChoice.h"
 #include "characters/destination/DestinationManager.h"
 #include "characters/obstacles/ObjectMove2Point.h"
@@ -15,39 +16,25 @@
 #include "characters/race/Race3DestGetter.h"
 #include "characters/race/RaceSteering.h"
 #include "core/Pooler.h"
-#include "platform/engine/JsonSceneSource.h"
-#include "platform/engine/SceneChecker.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/scene/MeshRenderer.h"
-#include "platform/render/scene/RenderAssets.h"
 
 namespace quorvix::test {
 namespace {
 
 using ::testing::IsEmpty;
 
-TEST(Race3Scene, ReadsCleanly) {
-  qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
-  std::vector<std::string> problems = qv::CheckScenes(QV_SOURCE_DIR "/assets");
-  std::erase_if(problems, [](const std::string& problem) { return problem.find("Race3") == std::string::npos; });
-  EXPECT_THAT(problems, IsEmpty());
-}
+TEST(Race3Scene, ReadsCleanly) { EXPECT_THAT(CourseProblems("Race3"), IsEmpty()); }
 
-class Race3Course : public ::testing::Test {
+class Race3Course : public CourseScene {
  protected:
   void SetUp() override {
-    qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
-    qv::PhysicsSystem::Of(world);
-    world.scenes().SetErrorHandler([this](const std::string& message) { errors.push_back(message); });
-    world.scenes().SetSource(std::make_unique<qv::JsonSceneSource>(QV_SOURCE_DIR "/assets"));
-    world.scenes().LoadScene("Race3");
-    world.Step(0.02f);
+    LoadCourse("Race3");
     for (ObjectMove2Point* shuttle : world.FindObjectsOfType<ObjectMove2Point>()) AddTravel(*shuttle);
   }
 
-  std::vector<qv::GameObject*> Tagged(const char* tag) { return world.FindGameObjectsWithTag(tag); }
 
   static bool IsWalkable(const qv::Collider& collider) {
     return collider.CompareTag("Ground") || collider.CompareTag("CheckPoint") ||
@@ -95,8 +82,6 @@ class Race3Course : public ::testing::Test {
 
   static constexpr float kStep = 0.02f;     // the physics step, seconds
   static constexpr float kWaterDepth = 20;  // below the take-off, a jump has missed
-  qv::World world;
-  std::vector<std::string> errors;
 
  private:
   struct Travel {

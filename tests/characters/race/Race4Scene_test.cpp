@@ -6,47 +6,32 @@
 #include <string>
 #include <vector>
 
+#include "characters/CourseScene.h"
 #include "characters/destination/DestinationManager.h"
 #include "characters/obstacles/CylinderRollingSpawner.h"
 #include "characters/obstacles/ObjectRotateAroundAxis.h"
 #include "characters/obstacles/ObstacleRotateLoop.h"
 #include "characters/race/Race4DestGetter.h"
-#include "platform/engine/JsonSceneSource.h"
-#include "platform/engine/SceneChecker.h"
 #include "platform/engine/World.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MotorController.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/render/scene/RenderAssets.h"
 
 namespace quorvix::test {
 namespace {
 
 using ::testing::IsEmpty;
 
-std::vector<std::string> Race4Problems() {
-  qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
-  std::vector<std::string> problems = qv::CheckScenes(QV_SOURCE_DIR "/assets");
-  std::erase_if(problems, [](const std::string& problem) { return problem.find("Race4") == std::string::npos; });
-  return problems;
-}
+TEST(Race4Scene, ReadsCleanly) { EXPECT_THAT(CourseProblems("Race4"), IsEmpty()); }
 
-TEST(Race4Scene, ReadsCleanly) { EXPECT_THAT(Race4Problems(), IsEmpty()); }
-
-class Race4Course : public ::testing::Test {
+class Race4Course : public CourseScene {
  protected:
   void SetUp() override {
-    qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
-    qv::PhysicsSystem::Of(world);
-    world.scenes().SetErrorHandler([this](const std::string& message) { errors.push_back(message); });
-    world.scenes().SetSource(std::make_unique<qv::JsonSceneSource>(QV_SOURCE_DIR "/assets"));
-    world.scenes().LoadScene("Race4");
-    world.Step(0.02f);
+    LoadCourse("Race4");
     registry = DestinationManager::Instance();
   }
 
-  std::vector<qv::GameObject*> Tagged(const char* tag) { return world.FindGameObjectsWithTag(tag); }
   qv::Vec3 At(int index) { return registry->getPosWithIndex(index); }
 
   // Whether the course object at the path carries the component that moves it.
@@ -57,8 +42,6 @@ class Race4Course : public ::testing::Test {
     return found && found->gameObject().GetComponent<Kind>() != nullptr;
   }
 
-  qv::World world;
-  std::vector<std::string> errors;
   DestinationManager* registry = nullptr;
 };
 

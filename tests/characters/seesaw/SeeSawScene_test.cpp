@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CourseScene.h"
 #include "characters/destination/DestinationChoice.h"
 #include "characters/destination/DestinationManager.h"
 #include "characters/obstacles/HandPunch.h"
@@ -15,40 +16,25 @@
 #include "characters/seesaw/CourseJumps.h"
 #include "characters/seesaw/SeeSaw.h"
 #include "characters/seesaw/SeeSawAIController.h"
-#include "platform/engine/JsonSceneSource.h"
-#include "platform/engine/SceneChecker.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/scene/MeshRenderer.h"
-#include "platform/render/scene/RenderAssets.h"
 
 namespace quorvix::test {
 namespace {
 
 using ::testing::IsEmpty;
 
-TEST(SeeSawScene, ReadsCleanly) {
-  qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
-  std::vector<std::string> problems = qv::CheckScenes(QV_SOURCE_DIR "/assets");
-  std::erase_if(problems, [](const std::string& problem) { return problem.find("SeeSaw.json") == std::string::npos; });
-  EXPECT_THAT(problems, IsEmpty());
-}
+TEST(SeeSawScene, ReadsCleanly) { EXPECT_THAT(CourseProblems("SeeSaw.json"), IsEmpty()); }
 
-class SeeSawCourse : public ::testing::Test {
+class SeeSawCourse : public CourseScene {
  protected:
   void SetUp() override {
-    qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
-    qv::PhysicsSystem::Of(world);
-    world.scenes().SetErrorHandler([this](const std::string& message) { errors.push_back(message); });
-    world.scenes().SetSource(std::make_unique<qv::JsonSceneSource>(QV_SOURCE_DIR "/assets"));
-    world.scenes().LoadScene("SeeSaw");
-    world.Step(0.02f);
+    LoadCourse("SeeSaw");
     registry = world.FindObjectOfType<DestinationManager>();
   }
 
-  qv::World world;
-  std::vector<std::string> errors;
   DestinationManager* registry = nullptr;
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+// A course scene file loaded into a world with physics, as a round loads it, and what the scene
+// checker finds wrong with it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/JsonSceneSource.h"
+#include "platform/engine/SceneChecker.h"
+#include "platform/engine/World.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/scene/RenderAssets.h"
+
+namespace quorvix::test {
+
+// The scene checker's problems with the assets whose messages name `file`.
+inline std::vector<std::string> CourseProblems(const std::string& file) {
+  qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
+  std::vector<std::string> problems = qv::CheckScenes(QV_SOURCE_DIR "/assets");
+  std::erase_if(problems, [&file](const std::string& problem) { return problem.find(file) == std::string::npos; });
+  return problems;
+}
+
+class CourseScene : public ::testing::Test {
+ protected:
+  void LoadCourse(const char* scene) {
+    qv::InstallAssetResolvers(QV_SOURCE_DIR "/assets");
+    qv::PhysicsSystem::Of(world);
+    world.scenes().SetErrorHandler([this](const std::string& message) { errors.push_back(message); });
+    world.scenes().SetSource(std::make_unique<qv::JsonSceneSource>(QV_SOURCE_DIR "/assets"));
+    world.scenes().LoadScene(scene);
+    world.Step(0.02f);
+  }
+
+  std::vector<qv::GameObject*> Tagged(const char* tag) { return world.FindGameObjectsWithTag(tag); }
+
+  qv::World world;
+  std::vector<std::string> errors;
+};
+
+}  // namespace quorvix::test
