@@ -3,10 +3,13 @@
 // checker finds wrong with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "characters/destination/DestinationChoice.h"
 #include "platform/engine/JsonSceneSource.h"
 #include "platform/engine/SceneChecker.h"
 #include "platform/engine/World.h"
@@ -35,6 +38,36 @@ class CourseScene : public ::testing::Test {
   }
 
   std::vector<qv::GameObject*> Tagged(const char* tag) { return world.FindGameObjectsWithTag(tag); }
+
+  // The destinations, each expected to stand in a row under a parent.
+  std::vector<qv::GameObject*> DestinationsInRows() {
+    std::vector<qv::GameObject*> destinations = Tagged("Destination");
+    for (qv::GameObject* destination : destinations) {
+      EXPECT_NE(destination->transform().parent(), nullptr) << destination->name() << " stands in no row";
+    }
+    return destinations;
+  }
+
+  static float FarthestZ(const std::vector<qv::GameObject*>& objects) {
+    float farthest = 0;
+    for (const qv::GameObject* object : objects) farthest = std::max(farthest, object->transform().position().z);
+    return farthest;
+  }
+
+  // A higher route: some row holds a destination more than 2 units above another at its z.
+  static bool HasHigherRoute(const std::vector<qv::GameObject*>& destinations) {
+    for (const qv::GameObject* low : destinations) {
+      for (const qv::GameObject* high : destinations) {
+        const qv::Vec3 a = low->transform().position();
+        const qv::Vec3 b = high->transform().position();
+        if (low->transform().parent() == high->transform().parent() &&
+            std::abs(a.z - b.z) <= DestinationChoice::kSameRow && b.y - a.y > 2) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
 
   qv::World world;
   std::vector<std::string> errors;

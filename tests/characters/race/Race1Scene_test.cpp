@@ -50,28 +50,12 @@ TEST_F(Race1Course, HoldsTheMarkersARaceNeeds) {
   qv::Bounds ground = start->GetComponent<qv::Collider>()->bounds();
   EXPECT_GE(ground.Size().x / 7, 1.3f);
 
-  std::vector<qv::GameObject*> destinations = Tagged("Destination");
+  std::vector<qv::GameObject*> destinations = DestinationsInRows();
   ASSERT_GE(destinations.size(), 20u);
-  float finishZ = 0;
-  for (qv::GameObject* destination : destinations) {
-    EXPECT_NE(destination->transform().parent(), nullptr) << destination->name() << " stands in no row";
-    finishZ = std::max(finishZ, destination->transform().position().z);
-  }
   // A 45 to 75 s run: bots that jump the gaps cover more than 10 units a second.
-  EXPECT_GT(finishZ, 350);
-  EXPECT_LT(finishZ, 520);
-
-  // The high road: some row holds a destination more than 2 units above another of the same z.
-  bool highRoad = false;
-  for (qv::GameObject* low : destinations) {
-    for (qv::GameObject* high : destinations) {
-      qv::Vec3 a = low->transform().position();
-      qv::Vec3 b = high->transform().position();
-      highRoad = highRoad || (low->transform().parent() == high->transform().parent() && std::abs(a.z - b.z) <= 0.5f &&
-                              b.y - a.y > 2);
-    }
-  }
-  EXPECT_TRUE(highRoad);
+  EXPECT_GT(FarthestZ(destinations), 350);
+  EXPECT_LT(FarthestZ(destinations), 520);
+  EXPECT_TRUE(HasHigherRoute(destinations));
 
   // Checkpoints: each parent tagged "CheckPoint" carries a tagged ground pad at its own position.
   int checkpoints = 0;

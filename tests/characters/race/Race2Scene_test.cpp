@@ -97,21 +97,10 @@ TEST_F(Race2Course, StartsFiftyOnAGroundWideAndDeepEnoughForTheGrid) {
 }
 
 TEST_F(Race2Course, LaysDestinationsInRowsWithAHighRoadToAFinishLine) {
-  std::vector<qv::GameObject*> destinations = Tagged("Destination");
+  std::vector<qv::GameObject*> destinations = DestinationsInRows();
   ASSERT_GE(destinations.size(), 20u);
-  float finishZ = 0;
-  bool highRoad = false;
-  for (qv::GameObject* destination : destinations) {
-    EXPECT_NE(destination->transform().parent(), nullptr) << destination->name() << " stands in no row";
-    finishZ = std::max(finishZ, destination->transform().position().z);
-    for (qv::GameObject* other : destinations) {
-      qv::Vec3 low = destination->transform().position();
-      qv::Vec3 high = other->transform().position();
-      highRoad = highRoad || (destination->transform().parent() == other->transform().parent() &&
-                              std::abs(low.z - high.z) <= 0.5f && high.y - low.y > 2);
-    }
-  }
-  EXPECT_TRUE(highRoad);
+  EXPECT_TRUE(HasHigherRoute(destinations));
+  const float finishZ = FarthestZ(destinations);
   EXPECT_GT(finishZ, 350);  // a 45 to 75 s run at 10 units a second, with detours and falls
   EXPECT_LT(finishZ, 500);
 }

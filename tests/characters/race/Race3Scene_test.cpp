@@ -134,26 +134,11 @@ TEST_F(Race3Course, HoldsTheMarkersARaceNeeds) {
   EXPECT_GE(ground.Size().x / 7, 1.3f);
   EXPECT_GE(ground.Size().z / 6, 1.3f);
 
-  std::vector<qv::GameObject*> destinations = Tagged("Destination");
+  std::vector<qv::GameObject*> destinations = DestinationsInRows();
   ASSERT_GE(destinations.size(), 20u);
-  float finishZ = 0;
-  for (qv::GameObject* destination : destinations) {
-    EXPECT_NE(destination->transform().parent(), nullptr) << destination->name() << " stands in no row";
-    finishZ = std::max(finishZ, destination->transform().position().z);
-  }
-  EXPECT_GT(finishZ, 400);
-  EXPECT_LT(finishZ, 600);
-
-  bool highRoad = false;
-  for (qv::GameObject* low : destinations) {
-    for (qv::GameObject* high : destinations) {
-      const qv::Vec3 a = low->transform().position();
-      const qv::Vec3 b = high->transform().position();
-      highRoad = highRoad || (low->transform().parent() == high->transform().parent() &&
-                              std::abs(a.z - b.z) <= DestinationChoice::kSameRow && b.y - a.y > 2);
-    }
-  }
-  EXPECT_TRUE(highRoad);
+  EXPECT_GT(FarthestZ(destinations), 400);
+  EXPECT_LT(FarthestZ(destinations), 600);
+  EXPECT_TRUE(HasHigherRoute(destinations));
 
   // Each checkpoint carries a pad wide and deep enough for the respawn, which keeps 2 units off its edges.
   int checkpoints = 0;

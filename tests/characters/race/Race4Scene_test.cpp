@@ -63,9 +63,7 @@ TEST_F(Race4Course, StartsWideEnoughForTheSpawnGrid) {
 
 TEST_F(Race4Course, FinishesAtARunOfFortyFiveToSeventyFiveSeconds) {
   ASSERT_GE(registry->Destinations.size(), 20u);
-  for (qv::GameObject* destination : Tagged("Destination")) {
-    EXPECT_NE(destination->transform().parent(), nullptr) << destination->name() << " stands in no row";
-  }
+  DestinationsInRows();
   // The finish is the farthest destination; the winding adds to the straight distance.
   const float finishZ = registry->GetFinishPos().z;
   for (int i = 0; i < registry->GetLastIndex(); ++i) EXPECT_LE(At(i).z, finishZ) << "destination " << i;
