@@ -34,6 +34,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   cli.add_option("--matches", options.matches, "Play N matches, moving on through every screen, then exit 0")
       ->check(CLI::PositiveNumber);
   cli.add_flag("--autopilot", options.autopilot, "A bot brain drives the player through the joystick's path");
+  cli.add_flag("--double-rewards", options.doubleRewards,
+               "With --matches: ask for the doubled reward (a rewarded video) on every result screen")
+      ->needs("--matches");
   cli.add_option("--round-scene", options.roundScene, "Every round plays this scene (name or build index)");
   cli.add_option("--ads", options.ads, "What rewarded videos do: complete, skip, unavailable or fail")
       ->check(CLI::IsMember({"complete", "skip", "unavailable", "fail"}));

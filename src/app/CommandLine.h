@@ -23,6 +23,7 @@ struct AppOptions {
   std::string screenshotFile;  // render one frame after --seconds, write it as PNG, exit
   int matches = 0;             // matches to play, pressing on through every screen
   bool autopilot = false;      // a bot brain drives the player through the joystick's path
+  bool doubleRewards = false;  // with --matches: ask for the doubled reward on every result screen
   std::string roundScene;      // every round plays this scene
   std::string ads = "complete";  // what the stand-in rewarded video does
   bool reportFps = false;        // print the wall-clock frame rate of the rounds' running part

@@ -74,7 +74,7 @@ bool GameApp::SetUp(std::string& error) {
   if (!InstallSceneCatalog(*world_, assets, error)) return false;
   if (!ApplyRoundScene(error)) return false;
   PlayerAutopilot::Enabled = options_.autopilot;
-  if (options_.matches > 0) world_->AddSystem<MatchDriver>(*world_, options_.matches);
+  if (options_.matches > 0) world_->AddSystem<MatchDriver>(*world_, options_.matches, options_.doubleRewards);
   world_->scenes().SetErrorHandler([this](const std::string& message) {
     if (fatalError_.empty()) fatalError_ = message;
   });

@@ -16,6 +16,7 @@ namespace {
 constexpr double kLobbySeconds = 1.0;
 constexpr double kSummarySeconds = 12.0;
 constexpr double kResultSeconds = 8.0;
+constexpr double kDoubleRewardSeconds = 3.0;  // once the reward panel has slid in
 
 void PressPlay() {
   if (ScenesManager* scenes = ScenesManager::Instance()) scenes->Load1stPhase();
@@ -34,7 +35,8 @@ void PressMenu() {
 }
 }  // namespace
 
-MatchDriver::MatchDriver(qv::World& world, int matches) : world_(world), matches_(matches) {
+MatchDriver::MatchDriver(qv::World& world, int matches, bool doubleRewards)
+    : world_(world), matches_(matches), doubleRewards_(doubleRewards) {
   qv::EventStream::SetListener([this](const nlohmann::ordered_json& event) { OnEvent(event); });
 }
 
@@ -74,6 +76,7 @@ void MatchDriver::Frame(const qv::TimeState& time) {
     sceneSeen_ = scene.buildIndex;
     sceneStart_ = time.time;
     pressed_ = false;
+    rewardAsked_ = false;
   }
   if (scene.name == ScenesManager::Menu) {
     if (matchesPlayed_ >= matches_) {
@@ -85,6 +88,10 @@ void MatchDriver::Frame(const qv::TimeState& time) {
   } else if (scene.name == ScenesManager::KnockOut) {
     PressWhenReady(kSummarySeconds, time, PressNextRound);
   } else if (scene.name == ScenesManager::GameFinish && matchBooked_) {
+    if (doubleRewards_ && !rewardAsked_ && time.time - sceneStart_ >= kDoubleRewardSeconds) {
+      rewardAsked_ = true;
+      if (EndSceneScript* result = world_.FindObjectOfType<EndSceneScript>()) result->OnClickTwiceReward();
+    }
     if (!pressed_ && time.time - sceneStart_ >= kResultSeconds) {
       matchBooked_ = false;
       ++matchesPlayed_;

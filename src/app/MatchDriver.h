@@ -1,6 +1,7 @@
 #pragma once
 // Stands in for the person at the screen in headless runs: presses play in the lobby, moves on
-// from the summary and the result screen, and plays the requested number of matches. It reads the
+// from the summary and the result screen (asking for the doubled reward first, when told to), and
+// plays the requested number of matches. It reads the
 // events stream to write one JSON summary per match to standard output.
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,7 @@ namespace quorvix {
 
 class MatchDriver : public qv::System {
  public:
-  MatchDriver(qv::World& world, int matches);
+  MatchDriver(qv::World& world, int matches, bool doubleRewards = false);
   ~MatchDriver() override;
 
   void Frame(const qv::TimeState& time) override;
@@ -24,6 +25,8 @@ class MatchDriver : public qv::System {
 
   qv::World& world_;
   int matches_;
+  bool doubleRewards_;
+  bool rewardAsked_ = false;  // this result screen's doubled reward was asked for
   int matchesPlayed_ = 0;
   bool finished_ = false;
   int sceneSeen_ = -1;       // build index of the scene the next press belongs to

@@ -37,6 +37,8 @@ endfunction()
 # and offered the revive, which stops game time, so its picture is taken the moment it opens.
 qv_screens_match(played "--autopilot|--matches|1|--round-scene|Race1|--seed|3" 400)
 qv_screens_match(idle "--matches|1|--round-scene|Race1|--seed|3" 120)
+# The same match, asking for the doubled reward on the result screen: the sponsored video opens.
+qv_screens_match(rewarded "--matches|1|--round-scene|Race1|--seed|3|--double-rewards" 120)
 
 set(yellow "#FFC93C~30")
 set(hud_yellow "#FFD23F~30")
@@ -79,6 +81,13 @@ qv_screen(result idle "scene_loaded.*GameFinish" 6000
   "winner's podium@480,560,230,150:#FFFF27~60>=0.4"
   "play again button@1290,700,520,120:${green}>=0.3"
   "lobby button@1360,905,380,90:#4FB8FF~30>=0.3")
+qv_screen(sponsored_video rewarded "rewarded_show" 1000
+  "stand-in title@60,50,720,70:white>=0.1"
+  "video panel@300,220,300,700:#2D3A8C~30>=0.9"
+  "AD disc@860,420,200,180:#FFC93C~40>=0.3"
+  "countdown disc@1640,40,80,80:#333333~40>=0.6"
+  "progress bar@250,942,250,14:#FFC93C~40>=0.8"
+  "dark surround@0,1000,1920,80:dark>=0.8")
 
 # The checks must be able to fail: the lobby's play button is not at the top-left corner.
 add_test(NAME app.screens.a_misplaced_element_fails
