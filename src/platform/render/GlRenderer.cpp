@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/log/Log.h"
@@ -39,6 +40,14 @@ bool OutsideView(const Bounds& local, const Mat4& modelViewProjection) {
   return true;
 }
 
+const std::string kLitSlotsDefine = "#define LIT_SLOTS " + std::to_string(shaders::kLitSlots) + "\n";
+
+float Alpha(const DrawItem& item) {
+  return item.colorOverride ? item.colorOverride->a : item.material->BaseColor().a;
+}
+
+bool IsOpaque(const DrawItem& item) { return !item.material->IsTransparent() && Alpha(item) >= 1; }
+
 struct SortedItem {
   const DrawItem* item;
   float distance;
@@ -47,8 +56,9 @@ struct SortedItem {
 }  // namespace
 
 struct GlRenderer::Gpu {
-  GlProgram litTextured{shaders::kLitVertex, shaders::kLitFragment, "lit textured", "#define TEXTURED\n"};
-  GlProgram lit{shaders::kLitVertex, shaders::kLitFragment, "lit"};
+  GlProgram litTextured{shaders::kLitVertex, shaders::kLitFragment, "lit textured",
+                        (kLitSlotsDefine + "#define TEXTURED\n").c_str()};
+  GlProgram lit{shaders::kLitVertex, shaders::kLitFragment, "lit", kLitSlotsDefine.c_str()};
   GlProgram sky{shaders::kSkyVertex, shaders::kSkyFragment, "sky"};
   GlProgram quad{shaders::kQuadVertex, shaders::kQuadFragment, "quad"};
   GlMeshCache meshes;
@@ -69,12 +79,11 @@ struct GlRenderer::Gpu {
     inUse = &program;
   }
 
-  // Most materials are plain colours: they skip the texture fetch and, never discarding, let the
-  // rasteriser reject hidden pixels before shading them.
-  GlProgram& LitFor(const Material& material) {
+  // Whether the material needs the textured program. Most are plain colours: they skip the texture
+  // fetch and, never discarding, let the rasteriser reject hidden pixels before shading them.
+  static bool IsTextured(const Material& material) {
     const Texture* texture = material.MainTexture().get();
-    const bool textured = texture && !texture->Pixels().Empty();
-    return textured || material.AlphaCutoff() > 0 ? litTextured : lit;
+    return (texture && !texture->Pixels().Empty()) || material.AlphaCutoff() > 0;
   }
 
   void PrepareLit(const RenderFrame& frame, const Mat4& viewProjection) {
@@ -97,16 +106,11 @@ struct GlRenderer::Gpu {
     program.Set("uFogRange", Vec2(l.fogStart, l.fogEnd));
   }
 
-  static bool IsOpaque(const DrawItem& item) {
-    const float alpha = item.colorOverride ? item.colorOverride->a : item.material->BaseColor().a;
-    return !item.material->IsTransparent() && alpha >= 1;
-  }
-
   // How many items from `first` draw in one call: the following opaque sub-meshes of the same mesh
   // at the same place whose indices follow on, with at most one textured among them (a character's
   // face), so that a whole character costs one draw.
   int RunLength(const DrawItem* first, const DrawItem* end) {
-    bool textured = &LitFor(*first->material) == &litTextured;
+    bool textured = IsTextured(*first->material);
     const auto& subMeshes = first->mesh->SubMeshes();
     const DrawItem* last = first;
     for (const DrawItem* next = first + 1; next != end; last = next++) {
@@ -115,7 +119,7 @@ struct GlRenderer::Gpu {
       const SubMesh& before = subMeshes[last->subMesh];
       if (subMeshes[next->subMesh].indexStart != before.indexStart + before.indexCount) break;
       if (!next->material || !IsOpaque(*next)) break;
-      const bool nextTextured = &LitFor(*next->material) == &litTextured;
+      const bool nextTextured = IsTextured(*next->material);
       if (textured && nextTextured) break;
       textured = textured || nextTextured;
     }
@@ -130,7 +134,7 @@ struct GlRenderer::Gpu {
     if (first.subMesh < 0 || first.subMesh + count > static_cast<int>(subMeshes.size())) return;
     const DrawItem* texturedItem = nullptr;
     for (int i = 0; i < count; ++i) {
-      if (&LitFor(*items[i].material) == &litTextured) texturedItem = &items[i];
+      if (IsTextured(*items[i].material)) texturedItem = &items[i];
     }
     GlProgram& program = texturedItem ? litTextured : lit;
     Use(program);
@@ -222,13 +226,12 @@ void GlRenderer::Render(const RenderFrame& frame) {
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if (!item.mesh || !item.material) continue;
-    const float alpha = item.colorOverride ? item.colorOverride->a : item.material->BaseColor().a;
-    if (alpha <= 0) continue;
+    if (Alpha(item) <= 0) continue;
     if (OutsideView(item.mesh->LocalBounds(), viewProjection * item.model)) {
       ++stats.culled;
       continue;
     }
-    if (item.material->IsTransparent() || alpha < 1) {
+    if (!IsOpaque(item)) {
       g.transparent.push_back({&item, Distance(camera.position, Vec3(item.model[3]))});
       continue;
     }

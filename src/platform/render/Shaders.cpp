@@ -11,7 +11,7 @@ uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec2 uTextureScale;
-uniform vec4 uSlotColors[8];
+uniform vec4 uSlotColors[LIT_SLOTS];
 uniform int uTexturedSlot;
 out vec3 vWorld;
 out vec3 vNormal;
