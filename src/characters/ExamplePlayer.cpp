@@ -56,12 +56,21 @@ void ExamplePlayer::OnEnable() {
 }
 
 void ExamplePlayer::JumpFunc() {
-  if (!Character || !Character->Motor || !Character->Motor->GroundingStatus().isStableOnGround) return;
+  if (!ControlsOn() || !Character || !Character->Motor || !Character->Motor->GroundingStatus().isStableOnGround) return;
   const float now = static_cast<float>(qv::Time::GameTime());
   if (now - lastJumpTime <= kJumpCooldown) return;
   startJump = true;
   lastJumpTime = now;
 }
+
+void ExamplePlayer::TurnOffControls() {
+  controlsOff_ = true;
+  startJump = false;
+  if (eTCJoystick) eTCJoystick->gameObject().SetActive(false);
+  if (Jump) Jump->gameObject().SetActive(false);
+}
+
+bool ExamplePlayer::ControlsOn() const { return !controlsOff_ && !GameManager::Instance()->RoundFinish(); }
 
 qv::Vec2 ExamplePlayer::JoystickAxes() {
   if (autopilot) return autopilot->HoldJoystick(*this);
@@ -82,7 +91,7 @@ void ExamplePlayer::Update() {
   if (!isActiveAndEnabled()) return;
 
   PlayerCharacterInputs inputs;
-  if (!Character->isBouncing) {
+  if (!Character->isBouncing && ControlsOn()) {
     qv::Vec2 axes = JoystickAxes();
     inputs.MoveAxisForward = axes.y;
     inputs.MoveAxisRight = axes.x;

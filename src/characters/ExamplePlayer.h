@@ -47,6 +47,9 @@ class ExamplePlayer : public qv::Component, public TeamMember {
 
   // The jump button's action: on stable ground, at most once per kJumpCooldown.
   void JumpFunc();
+  // The player's round is over: the joystick and the jump button are hidden, and from now on no
+  // input moves the character, neither keys nor the autopilot.
+  void TurnOffControls();
   void SetTeamId(int id) { teamId = id; }
 
  protected:
@@ -64,8 +67,11 @@ class ExamplePlayer : public qv::Component, public TeamMember {
   void ReportFinish();
   void ReadCameraSwipe();
 
+  bool ControlsOn() const;
+
   qv::Ref<PlayerAutopilot> autopilot;
   int jumpListener = 0;
+  bool controlsOff_ = false;
 };
 
 }  // namespace quorvix

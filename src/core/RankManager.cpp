@@ -1,10 +1,12 @@
 #include "core/RankManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "analytics/GameEventTracker.h"
+#include "core/CharacterSpawning.h"
 #include "characters/ExampleCharacterCamera.h"
 #include "characters/ExamplePlayer.h"
 #include "characters/destination/DestinationManager.h"
@@ -63,6 +65,7 @@ void RankManager::Start() {
   playerFinishRank = Properties::kNotPlaced;
   if (!player) player = world().FindObjectOfType<ExamplePlayer>();
   qualifiedCount = 0;
+  finishers_.clear();
   eliminatedCount = 0;
   playerCount = 50;
   if (isRaceMap) {
@@ -115,21 +118,26 @@ qv::Routine RankManager::WaitForSpawnedCharacters() {
 
 qv::Routine RankManager::CheckPlayerRank() {
   while (playerFinishRank == Properties::kNotPlaced) {
-    Pooler* pooler = Pooler::Instance();
-    if (pooler && pooler->Player) {
-      // The player's body moves, not its root: compared like the bots', by the first child.
-      const qv::Transform& playerRoot = pooler->Player->transform();
-      const float playerZ = (playerRoot.childCount() > 0 ? playerRoot.GetChild(0) : playerRoot).position().z;
-      int32_t ahead = 0;
-      for (const qv::Ref<qv::GameObject>& character : pooler->allDinoPool) {
-        if (!character || character->CompareTag("Player") || character->transform().childCount() == 0) continue;
-        if (character->transform().GetChild(0).position().z > playerZ) ++ahead;
-      }
-      PlayerRank = 1 + ahead;
-      SetText(txtRank, std::to_string(PlayerRank));
-    }
+    PlayerRank = LivePosition();
+    SetText(txtRank, std::to_string(PlayerRank));
     co_await qv::WaitSeconds(0.05);
   }
+}
+
+int32_t RankManager::LivePosition() const {
+  auto ahead = static_cast<int32_t>(finishers_.size() - finishers_.count(PlayerDataManager::kPlayerIndex));
+  Pooler* pooler = Pooler::Instance();
+  if (!pooler || !pooler->Player) return 1 + ahead;
+  // The player's body moves, not its root: compared like the bots', by the first child.
+  const qv::Transform& playerRoot = pooler->Player->transform();
+  const float playerZ = (playerRoot.childCount() > 0 ? playerRoot.GetChild(0) : playerRoot).position().z;
+  for (const qv::Ref<qv::GameObject>& character : pooler->allDinoPool) {
+    if (!character || character->CompareTag("Player") || character->transform().childCount() == 0) continue;
+    const CharacterSpawning* controller = character->GetComponentInChildren<CharacterSpawning>(true);
+    if (controller && finishers_.count(controller->GetIndex())) continue;
+    if (character->transform().GetChild(0).position().z > playerZ) ++ahead;
+  }
+  return 1 + ahead;
 }
 
 int32_t RankManager::FinishRank(int32_t index) {
@@ -147,6 +155,7 @@ int32_t RankManager::FinishRank(int32_t index) {
   if (qualifiedCount == quota + 1) return kBeyondQuota;
   Properties& entry = PlayerDataManager::Instance()->DinoList[index];
   entry.Rank = qualifiedCount;
+  finishers_.insert(index);
   ReportPlaced(index, entry.Rank);
   if (playerFinishRank != Properties::kNotPlaced) PlaySound(SoundFX::ClickSound);
   if (entry.Player || index == PlayerDataManager::kPlayerIndex) {
@@ -197,7 +206,11 @@ void RankManager::GameOver() {
   SetTimeOver();
 }
 
+// In rounds 1 and 2 a player who did not qualify is placed beyond the quota even when the clock ran
+// out with places still free, so no eliminated player shares a qualifier's reward.
 void RankManager::KillPlayerAtLivePosition() {
+  PlayerRank = LivePosition();
+  if (currentRound != 3) PlayerRank = std::max(PlayerRank, RoundTarget(0) + 1);
   Properties& entry = PlayerEntry();
   entry.Kill();
   entry.Rank = PlayerRank;
@@ -339,9 +352,7 @@ void RankManager::RevivePlayer() {
 }
 
 void RankManager::TurnOffController() {
-  if (!player) return;
-  if (player->eTCJoystick) player->eTCJoystick->gameObject().SetActive(false);
-  if (player->Jump) player->Jump->gameObject().SetActive(false);
+  if (player) player->TurnOffControls();
 }
 
 void RankManager::ShowQualified() { StartRoutine(ShowQualifiedRoutine()); }

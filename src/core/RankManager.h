@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "characters/destination/Map.h"
@@ -94,6 +95,9 @@ class RankManager : public qv::Component {
   void SurvivalSetup(int32_t max);
   qv::Routine WaitForSpawnedCharacters();
   qv::Routine CheckPlayerRank();
+  // 1 + the characters ahead of the player: every finisher, wherever it stands now (a finished bot
+  // that fell respawns behind the line), and the others whose body is farther along the course.
+  int32_t LivePosition() const;
   void PlayConfetti();
   void LogGameOver(std::optional<int32_t> gold) const;
   static int32_t GoldForRank(int32_t rank);
@@ -105,6 +109,8 @@ class RankManager : public qv::Component {
   void RaceFailure();
   void MatchEnd();
   void RevivePlayer();
+
+  std::set<int32_t> finishers_;  // roster indices placed across the line this round
 
   static inline qv::Ref<RankManager> _instance;
 };

@@ -33,17 +33,29 @@ set_tests_properties(app.screenshot_offscreen PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
   PASS_REGULAR_EXPRESSION "Screenshot written to .*menu.png")
 
+add_executable(match_check "${CMAKE_CURRENT_LIST_DIR}/match_check/MatchCheck.cpp")
+target_link_libraries(match_check PRIVATE nlohmann_json::nlohmann_json)
+target_include_directories(match_check PRIVATE "${CMAKE_SOURCE_DIR}/src")
+qv_warnings(match_check)
+
 # A match played headless with the autopilot, every round on one scene (or, with scene "", on the
-# maps the match chooses); its events file is shared by the checks that name the run.
+# maps the match chooses); its events file is shared by the checks that name the run. Every run is
+# also checked for fair ranks and rewards (match_check).
 function(qv_match_run name scene seed)
   set(rounds "")
   if(scene)
     set(rounds --round-scene ${scene})
   endif()
+  set(events "${scenario_home}/${name}-events.jsonl")
+  # A run starts from a fresh data folder: the maps played before steer the choice.
+  add_test(NAME app.${name}_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/${name}" "${events}")
+  set_tests_properties(app.${name}_fresh_home PROPERTIES FIXTURES_SETUP ${name}_home)
   add_test(NAME app.${name}
     COMMAND quorvix --headless --autopilot --matches 1 ${rounds} --seed ${seed} --seconds 400
-            --log-level error --data-dir "${scenario_home}/${name}" --events "${scenario_home}/${name}-events.jsonl")
-  set_tests_properties(app.${name} PROPERTIES FIXTURES_SETUP ${name}_events)
+            --log-level error --data-dir "${scenario_home}/${name}" --events "${events}")
+  set_tests_properties(app.${name} PROPERTIES FIXTURES_REQUIRED ${name}_home FIXTURES_SETUP ${name}_events)
+  add_test(NAME app.${name}_fair COMMAND match_check "${events}")
+  set_tests_properties(app.${name}_fair PROPERTIES FIXTURES_REQUIRED ${name}_events)
 endfunction()
 
 # A check that the events of a run match the pattern, in order.
@@ -102,6 +114,16 @@ qv_match_check(race4_round_twenty_qualify race4_round
 qv_match_run(chosen_maps_match "" 2)
 qv_match_check(chosen_maps_match_reaches_the_result_screen chosen_maps_match
   "\"type\":\"round_started\",\"round\":1,.*\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
+
+# Twenty bots finish while the player is still on the course: the player is out beyond the quota,
+# even though bots that finished and fell were respawned behind it, and is paid for that rank.
+qv_match_run(unfinished_player_match "" 3)
+qv_match_check(unfinished_player_is_out_beyond_the_quota unfinished_player_match
+  "\"type\":\"round_over\",\"round\":1,\"map\":[0-9]+,\"playerRank\":(2[1-9]|[34][0-9]|50),\"playerQualified\":false")
+# See-saw, where the player falls out of round 2 behind its tenth finisher.
+qv_match_run(seesaw_round2_out SeeSaw 2)
+qv_match_check(seesaw_round2_out_beyond_the_quota seesaw_round2_out
+  "\"type\":\"round_over\",\"round\":2,\"map\":1,\"playerRank\":(1[1-9]|[2-4][0-9]|50),\"playerQualified\":false")
 
 # Jump Club in every round: each round counts the characters it spawned, so round 2 ends with ten
 # left and round 3 with one, and the match reaches the result screen. A round either ends with the

@@ -5,6 +5,8 @@
 
 #include "PlayerFixture.h"
 #include "characters/CharacterController.h"
+#include "characters/PlayerAutopilot.h"
+#include "platform/ui/Joystick.h"
 
 namespace quorvix::test {
 namespace {
@@ -54,6 +56,46 @@ TEST_F(PlayerOnCourse, HoldsStillWhileTheRoundIsStarting) {
   gameManager->waitingForStart = false;
   Frames(1);
   EXPECT_GT(player.Character->transform().position().z, 5);
+}
+
+// Once the player's round is over no input moves the character: not the keys the hidden stick
+// would still read, nor the jump key.
+TEST_F(PlayerOnCourse, NoInputMovesThePlayerOnceItsControlsAreOff) {
+  AddMarker("Finish", {0, 0, 100}, "Destination");
+  AddRegistry(Map::Race1);
+  ExamplePlayer& player = AddPlayer({0, 0, 0});
+  {
+    qv::World::ConstructionScope scope(world);
+    player.eTCJoystick = &world.CreateObject("Joystick").AddComponent<qv::Joystick>();
+  }
+  qv::Input::state().PressKey(qv::KeyCode::W);
+  Frames(1);
+  ASSERT_GT(player.Character->transform().position().z, 5);
+
+  player.TurnOffControls();
+  EXPECT_FALSE(player.eTCJoystick->gameObject().activeSelf());
+  Frames(1);  // the character runs out its speed
+  const qv::Vec3 stopped = player.Character->transform().position();
+  qv::Input::state().PressKey(qv::KeyCode::Space);
+  Frames(2);
+  EXPECT_NEAR(player.Character->transform().position().z, stopped.z, 0.05f);
+  EXPECT_LT(player.Character->transform().position().y, 0.05f) << "no jump either";
+}
+
+TEST_F(PlayerOnCourse, TheAutopilotStopsWithTheControls) {
+  AddMarker("Finish", {0, 0, 100}, "Destination");
+  AddRegistry(Map::Race1);
+  PlayerAutopilot::Enabled = true;
+  ExamplePlayer& player = AddPlayer({0, 0, 0});
+  Frames(1);
+  PlayerAutopilot::Enabled = false;
+  ASSERT_GT(player.Character->transform().position().z, 5);
+
+  player.TurnOffControls();
+  Frames(1);
+  const float stopped = player.Character->transform().position().z;
+  Frames(2);
+  EXPECT_NEAR(player.Character->transform().position().z, stopped, 0.05f);
 }
 
 struct JumpCase {

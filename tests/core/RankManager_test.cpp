@@ -7,6 +7,7 @@
 #include <set>
 
 #include "RosterFixture.h"
+#include "TestCharacter.h"
 #include "characters/destination/DestinationManager.h"
 #include "core/GameManager.h"
 #include "core/Pooler.h"
@@ -159,6 +160,51 @@ TEST_F(RankManagerTest, LivePositionComparesThePlayersBodyWithTheBots) {
   for (float z : {10.f, 40.f, 55.f, 20.f}) pool.allDinoPool.emplace_back(withBodyAt("Enemy", z));
   Run(0.1f);
   EXPECT_EQ(rank->PlayerRank, 3);
+}
+
+// A bot that finished and then fell is respawned behind the line, yet it stays ahead of the
+// player; when the quota fills, the player who is still running is placed beyond it, on a rank
+// nobody else holds.
+TEST_F(RankManagerTest, FinishersStayAheadWhereverTheyStandAndTheUnfinishedPlayerIsBeyondTheQuota) {
+  SetUpRound(Map::Race1, 1);
+  Pooler& pool = *Pooler::Instance();
+  auto characterAt = [this](const char* tag, int index, float z) {
+    qv::GameObject& root = world.CreateObject("Character");
+    root.SetTag(tag);
+    world.CreateObject("Body").transform().SetParent(&root.transform());
+    root.transform().GetChild(0).SetPosition({0, 0, z});
+    root.AddComponent<TestCharacter>().index = index;
+    return &root;
+  };
+  pool.Player = characterAt("Player", PlayerDataManager::kPlayerIndex, 50);
+  pool.allDinoPool.emplace_back(pool.Player.Get());
+  for (int index = 0; index < 22; ++index) pool.allDinoPool.emplace_back(characterAt("Enemy", index, 10));
+  pool.allDinoPool.emplace_back(characterAt("Enemy", 30, 60));
+  for (int index = 0; index < 5; ++index) rank->FinishRank(index);
+  Run(0.1f);
+  EXPECT_EQ(rank->PlayerRank, 7) << "five finishers behind the player and one runner ahead";
+
+  for (int index = 5; index < 20; ++index) rank->FinishRank(index);
+  EXPECT_TRUE(game->TimeOver);
+  Run(3);
+  const Properties& player = Entry(PlayerDataManager::kPlayerIndex);
+  EXPECT_EQ(player.Rank, 22);
+  EXPECT_FALSE(player.Alive);
+  std::set<int32_t> ranks;
+  for (const Properties& entry : roster->DinoList) {
+    if (entry.Rank == Properties::kNotPlaced) continue;
+    EXPECT_TRUE(ranks.insert(entry.Rank).second) << entry.Rank;
+  }
+}
+
+// The clock runs out with places still free: the player did not qualify, so is placed beyond
+// the quota, not at the live position among the free places.
+TEST_F(RankManagerTest, ClockOutWithFreePlacesPutsThePlayerBeyondTheQuota) {
+  SetUpRound(Map::Race1, 2);
+  for (int index = 0; index < 4; ++index) rank->FinishRank(index);
+  rank->GameOver();
+  Run(3);
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 11);
 }
 
 TEST_F(RankManagerTest, SoccerWinGivesThePlayerTheRank) {

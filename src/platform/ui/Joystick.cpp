@@ -25,6 +25,7 @@ Vec2 InsideUnitCircle(Vec2 v) {
 }  // namespace
 
 Vec2 Joystick::axes() const {
+  if (!isActiveAndEnabled()) return Vec2{0};  // a hidden stick drives nothing, keys included
   if (isHeld()) return pointerAxes_;
   const UiSystem* system = world().GetSystem<UiSystem>();
   if (system && system->IsEditingText()) return Vec2{0};  // the keys are typing

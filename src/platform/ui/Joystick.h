@@ -4,7 +4,8 @@
 // it. A press in the area takes the stick: a Fixed stick stays put and the knob jumps towards the
 // thumb; a Floating one first centres the ring under the thumb. The axes are the knob's offset
 // over radius, inside the unit circle, and go back to 0 on release. While no pointer holds it the
-// keyboard (WASD, arrows) drives the same axes, limited to the unit circle as well.
+// keyboard (WASD, arrows) drives the same axes, limited to the unit circle as well. A stick that is
+// switched off reads 0.
 #include <string_view>
 
 #include "platform/engine/Component.h"

@@ -1,0 +1,140 @@
+// Checks the events of headless matches (one or more --events files, each holding whole matches)
+// for what a fair match owes the player, and prints what it saw:
+//   - no two characters get the same rank in one round;
+//   - a player out in round 1 or 2 is ranked beyond that round's quota (20, 10);
+//   - the result screen pays for the player's last rank, and "game_over" reports that rank with
+//     "Win" only for the first three.
+//
+//   match_check EVENTS_FILE...
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "profile/GameData.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Round {
+  int round = 0;
+  std::map<int, int> rankCount;  // rank -> characters given it
+};
+
+struct Tally {
+  int files = 0;
+  int matches = 0;
+  int rounds = 0;
+  int eliminations = 0;
+  int gameOvers = 0;
+  std::vector<std::string> faults;
+};
+
+int QuotaOf(int round) { return round == 1 ? 20 : round == 2 ? 10 : 0; }
+
+class MatchReader {
+ public:
+  MatchReader(std::string file, Tally& tally) : file_(std::move(file)), tally_(tally) {}
+
+  void Read(const Json& event) {
+    const std::string type = event.value("type", "");
+    if (type == "round_started") {
+      rounds_.push_back({event.value("round", 0), {}});
+      ++tally_.rounds;
+    } else if (type == "rank" && !rounds_.empty()) {
+      Round& round = rounds_.back();
+      const int rank = event.value("rank", 0);
+      if (++round.rankCount[rank] == 2) Fault("round " + std::to_string(round.round) + " gave rank " +
+                                              std::to_string(rank) + " twice");
+      if (event.value("player", false)) lastPlayerRank_ = rank;
+    } else if (type == "round_over" && !rounds_.empty()) {
+      const int round = rounds_.back().round;
+      const int playerRank = event.value("playerRank", -1);
+      const bool qualified = event.value("playerQualified", false);
+      const int quota = QuotaOf(round);
+      if (!qualified) ++tally_.eliminations;
+      if (!qualified && quota > 0 && playerRank <= quota) {
+        Fault("round " + std::to_string(round) + ": the player is out with rank " + std::to_string(playerRank) +
+              ", within the quota of " + std::to_string(quota));
+      }
+    } else if (type == "analytics" && event.value("name", "") == "game_over") {
+      ++tally_.gameOvers;
+      const Json& params = event["params"];
+      const int progress = params.value("progress", -1);
+      const std::string result = params.value("result", "");
+      if ((progress > 3) != (result == "Lose")) {
+        Fault("\"game_over\" with progress " + std::to_string(progress) + " says " + result);
+      }
+    } else if (type == "match_over") {
+      EndMatch(event);
+    }
+  }
+
+ private:
+  void EndMatch(const Json& event) {
+    ++tally_.matches;
+    const int rank = event.value("rank", -1);
+    if (rank != lastPlayerRank_) {
+      Fault("the result screen pays rank " + std::to_string(rank) + ", the player's last rank is " +
+            std::to_string(lastPlayerRank_));
+    }
+    const int clamped = std::clamp(rank, 1, quorvix::GameData::kRanks);
+    if (event.value("gold", -1) != quorvix::GameData::RankToGold[clamped - 1]) {
+      Fault("the result screen pays " + std::to_string(event.value("gold", -1)) + " gold for rank " +
+            std::to_string(rank));
+    }
+    rounds_.clear();
+    lastPlayerRank_ = -1;
+  }
+
+  void Fault(const std::string& what) {
+    tally_.faults.push_back(file_ + ", match " + std::to_string(tally_.matches + 1) + ": " + what);
+  }
+
+  std::string file_;
+  Tally& tally_;
+  std::vector<Round> rounds_;
+  int lastPlayerRank_ = -1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: match_check EVENTS_FILE...\n");
+    return 2;
+  }
+  Tally tally;
+  for (int i = 1; i < argc; ++i) {
+    std::ifstream in(argv[i]);
+    if (!in) {
+      std::fprintf(stderr, "match_check: cannot read %s\n", argv[i]);
+      return 2;
+    }
+    ++tally.files;
+    MatchReader reader(argv[i], tally);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      if (line.empty()) continue;
+      Json event = Json::parse(line, nullptr, false);
+      if (event.is_discarded()) {
+        std::fprintf(stderr, "match_check: %s:%d is not JSON\n", argv[i], number);
+        return 2;
+      }
+      reader.Read(event);
+    }
+  }
+  std::printf("%d files, %d matches, %d rounds, %d rounds the player went out of, %d \"game_over\" events\n",
+              tally.files, tally.matches, tally.rounds, tally.eliminations, tally.gameOvers);
+  for (const std::string& fault : tally.faults) std::printf("FAULT %s\n", fault.c_str());
+  if (tally.matches == 0) {
+    std::printf("FAULT no match was played to its end\n");
+    return 1;
+  }
+  return tally.faults.empty() ? 0 : 1;
+}
