@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "characters/destination/Map.h"
+#include "maps/Map.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"

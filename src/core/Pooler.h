@@ -4,7 +4,7 @@
 // is told to begin.
 #include <vector>
 
-#include "characters/destination/Map.h"
+#include "maps/Map.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Bounds.h"

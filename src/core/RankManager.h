@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "characters/destination/Map.h"
+#include "maps/Map.h"
 #include "core/Properties.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldSet.h"

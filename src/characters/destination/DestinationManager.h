@@ -8,7 +8,7 @@
 #include "characters/destination/CheckPointDestination.h"
 #include "characters/destination/Destination.h"
 #include "characters/destination/IDestinationGetter.h"
-#include "characters/destination/Map.h"
+#include "maps/Map.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Bounds.h"
