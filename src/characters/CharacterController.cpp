@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/RankManager.h"
+#include "maps/RoundRules.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -35,13 +36,6 @@ constexpr float kBounceUpSpeed = 2;
 constexpr float kSpinnerPushScale = 10;
 constexpr float kSpinnerPushUpFromAbove = 60;
 
-float FallThreshHoldFor(const DestinationManager& registry) {
-  if (registry.IsRaceMap()) return -60;
-  if (registry.currentMap == Map::BlockParty) return -30;
-  if (registry.currentMap == Map::MemoryMatching) return -55;
-  return -116;
-}
-
 bool IsSpinner(const qv::Collider& collider) {
   return collider.CompareTag("Spinner") || collider.CompareTag("SmallSpinner");
 }
@@ -58,7 +52,7 @@ void CharacterController::Start() {
   EnsureSetter();
   DestinationManager& registry = *DestinationManager::Instance();
   lastPoint = registry.GetFinishPos();
-  FallThreshHold = FallThreshHoldFor(registry);
+  FallThreshHold = RulesOf(registry.currentMap).fallHeight;
   if (!skin) return;
   if (registry.currentMap == Map::Soccer && player) skin->SetTeam(player->teamId);
   SkinManager::ApplyCharacterSkin(transform(), *skin);

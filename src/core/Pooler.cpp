@@ -1,12 +1,15 @@
 #include "core/Pooler.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "characters/destination/DestinationManager.h"
 #include "core/CharacterSpawning.h"
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/ScenesManager.h"
+#include "maps/RoundRules.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
@@ -26,24 +29,10 @@ constexpr float kGridHeight = 1.5f;
 constexpr float kRowSpacing = 1.3f;
 constexpr int kRows = 5;
 constexpr int kColumns = 10;
-constexpr int kCrownStealPlaces = 40;
-constexpr float kSoccerRadius = 12;
-constexpr int kSoccerPlaces = 10;
-
-struct GridSize {
-  int n;
-  int numColumn;
-};
-
-GridSize GridFor(Map map, int round) {
-  if (round == 1) {
-    if (map == Map::MemoryMatching) return {40, 8};
-    if (map == Map::StatuesGame) return {50, 17};
-    return {50, 8};
-  }
-  if (round == 2) return map == Map::StatuesGame ? GridSize{20, 10} : GridSize{20, 5};
-  return {10, 4};
-}
+// Scattered places keep this far in from the ground's edges, in units.
+constexpr float kScatterInset = 4;
+// Rows start this far in from the ground's side, in units.
+constexpr float kRowsInset = 2;
 
 CharacterSpawning* ControllerOf(qv::GameObject& character) {
   return character.GetComponentInChildren<CharacterSpawning>(true);
@@ -60,9 +49,7 @@ Pooler* Pooler::Instance() {
   return found;
 }
 
-bool Pooler::IsMap40Character(Map map) {
-  return map == Map::BlockParty || map == Map::MemoryMatching || map == Map::CrownSteal;
-}
+bool Pooler::IsMap40Character(Map map) { return RulesOf(map).characters[0] == 40; }
 
 std::vector<qv::GameObject*> Pooler::GetAllAlivePlayer() const {
   std::vector<qv::GameObject*> alive;
@@ -126,33 +113,27 @@ bool Pooler::ReadStartingGround() {
 void Pooler::GetMap(Map map, int round) {
   uniformPos.clear();
   startRotations.clear();
-  switch (map) {
-    case Map::MemoryMatching:
-    case Map::Race1:
-    case Map::Race2:
-    case Map::Race3:
-    case Map::TileFall:
-    case Map::StatuesGame:
-    case Map::Race4: {
+  const RoundRules& rules = RulesOf(map);
+  const size_t roundSlot = static_cast<size_t>(std::clamp(round, 1, 3) - 1);
+  switch (rules.spawn) {
+    case SpawnLayout::Grid:
       if (!ReadStartingGround()) return;
-      const GridSize grid = GridFor(map, round);
-      uniformPos = GetSpawnPositions(grid.n, grid.numColumn, bound, kGridHeight);
+      uniformPos = GetSpawnPositions(rules.characters[roundSlot], rules.gridColumns[roundSlot], bound, kGridHeight);
       return;
-    }
-    case Map::Hexagon: {
+    case SpawnLayout::GroundChildren: {
       qv::GameObject* ground = world().FindWithTag("StartingGround");
       if (!ground) return;
       for (qv::Transform* place : ground->transform().children()) uniformPos.push_back(place->position() + qv::Vec3(0, 1, 0));
       return;
     }
-    case Map::Planet:
+    case SpawnLayout::TaggedPoints:
       for (qv::GameObject* point : world().FindGameObjectsWithTag("StartingPoint")) {
         uniformPos.push_back(point->transform().position());
       }
       return;
-    case Map::CrownSteal: {
+    case SpawnLayout::TaggedPointsFacingCentre: {
       std::vector<qv::GameObject*> candidates = world().FindGameObjectsWithTag("StartingPoint");
-      for (int k = 0; k < kCrownStealPlaces && !candidates.empty(); ++k) {
+      for (int k = 0; k < rules.places && !candidates.empty(); ++k) {
         const int pick = qv::Random::Range(0, static_cast<int>(candidates.size()));
         const qv::Vec3 position = candidates[pick]->transform().position();
         uniformPos.push_back(position);
@@ -161,30 +142,29 @@ void Pooler::GetMap(Map map, int round) {
       }
       return;
     }
-    case Map::Soccer:
-      for (int k = 0; k < kSoccerPlaces; ++k) {
-        const float angle = 0.31415927f + static_cast<float>(k) * 0.62831855f;
-        const qv::Vec3 place(kSoccerRadius * std::cos(angle), 1.0f, kSoccerRadius * std::sin(angle));
+    case SpawnLayout::Ring: {
+      const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(rules.places);
+      for (int k = 0; k < rules.places; ++k) {
+        const float angle = step / 2 + static_cast<float>(k) * step;
+        const qv::Vec3 place(rules.ringRadius * std::cos(angle), 1.0f, rules.ringRadius * std::sin(angle));
         uniformPos.push_back(place);
         startRotations.push_back(qv::LookRotation(qv::Vec3(-place.x, -1, -place.z), qv::axis::up));
       }
       return;
-    case Map::DoorDash:
-    case Map::SeeSaw:
-    case Map::BlockParty:
-    case Map::JumpClub: {
+    }
+    case SpawnLayout::Rows:
+    case SpawnLayout::Scattered: {
       if (!ReadStartingGround()) return;
       const qv::Vec3 min = bound.Min();
       const qv::Vec3 max = bound.Max();
-      const float spacing = map == Map::DoorDash ? 5.f : map == Map::SeeSaw ? 4.3f : 5.f;
-      const float depth = map == Map::DoorDash ? 4.f : map == Map::SeeSaw ? 6.f : 2.f;
       for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-          if (map == Map::BlockParty) {
-            uniformPos.emplace_back(qv::Random::Range(min.x + 4, max.x - 4), kGridHeight,
-                                    qv::Random::Range(min.z + 4, max.z - 4));
+          if (rules.spawn == SpawnLayout::Scattered) {
+            uniformPos.emplace_back(qv::Random::Range(min.x + kScatterInset, max.x - kScatterInset), kGridHeight,
+                                    qv::Random::Range(min.z + kScatterInset, max.z - kScatterInset));
           } else {
-            uniformPos.emplace_back(min.x + 2 + spacing * c, kGridHeight, min.z + depth + kRowSpacing * r);
+            uniformPos.emplace_back(min.x + kRowsInset + rules.rowSpacing * c, kGridHeight,
+                                    min.z + rules.rowDepth + kRowSpacing * r);
           }
         }
       }
@@ -201,7 +181,7 @@ void Pooler::GenerateEnemies(Map map, int round) {
   }
   std::vector<Properties>& dinoList = roster->DinoList;
   if (round == 1) {
-    const int takenOut = map == Map::Soccer ? 40 : IsMap40Character(map) ? 10 : 0;
+    const int takenOut = PlayerDataManager::kRosterSize - RulesOf(map).characters[0];
     for (int i = 0; i < takenOut && i < static_cast<int>(dinoList.size()); ++i) dinoList[i].Alive = false;
   }
   if (DinoTemplate) {

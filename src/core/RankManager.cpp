@@ -15,6 +15,7 @@
 #include "core/Pooler.h"
 #include "core/ReviveManager.h"
 #include "core/ScenesManager.h"
+#include "maps/RoundRules.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -73,10 +74,7 @@ void RankManager::Start() {
     SetText(txtFinished, std::to_string(qualifiedCount) + (currentRound == 1 ? "/20" : "/10"));
     return;
   }
-  if (curMap == Map::BlockParty || curMap == Map::MemoryMatching) SurvivalSetup(40);
-  if (curMap == Map::Hexagon) SurvivalSetup(20);
-  // Jump Club counts its spawned characters too, or rounds 2 and 3 could never leave 10 or 1.
-  if (curMap == Map::Planet || curMap == Map::JumpClub) SurvivalSetup(50);
+  if (const int cap = RulesOf(curMap).survivalCap; cap > 0) SurvivalSetup(cap);
 }
 
 int32_t RankManager::RoundTarget(int32_t round3) const {

@@ -1,6 +1,7 @@
 #include "ui/AudioManager.h"
 
 #include "core/ScenesManager.h"
+#include "maps/RoundRules.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundCatalogue.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -46,12 +47,9 @@ void AudioManager::OnSceneLoaded(int buildIndex) {
     case SceneType::Ingame:
       // The round controller starts it at "GO!".
       PauseMusic();
-      if (buildIndex == kPlanetSceneIndex) {
-        currentMusic = 4;
-      } else if (buildIndex == kBlockPartySceneIndex) {
-        currentMusic = 5;
-      } else {
-        currentMusic = qv::Random::Range(1, 3);
+      if (const RoundRules* rules = RulesOfBuildIndex(buildIndex)) {
+        const int pick = qv::Random::Range(0, static_cast<int>(rules->music.size()));
+        currentMusic = static_cast<int>(rules->music[static_cast<size_t>(pick)]);
       }
       break;
     case SceneType::KnockOut:

@@ -12,10 +12,6 @@ namespace quorvix {
 
 class AudioManager : public qv::Singleton<AudioManager> {
  public:
-  // Build indices of the two round scenes with music of their own.
-  static constexpr int kPlanetSceneIndex = 17;
-  static constexpr int kBlockPartySceneIndex = 18;
-
   // Plays the clip once, over whatever effects are still sounding.
   void PlaySoundFX(SoundFX soundFX);
   bool IsPlayingFX() const;

@@ -3,32 +3,29 @@
 // preference store, a seeded random source and a roster that holds only what the test gives it.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/PlayerDataManager.h"
+#include "maps/RoundRules.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 
 namespace quorvix::testing {
 
-inline const std::vector<std::string>& BuildNames() {
-  static const std::vector<std::string> names = {
-      "Startup",  "Menu",     "LoadingScreen", "KnockOut", "GameFinish", "Race1",    "Race2",
-      "MemoryMatching", "Hexagon", "Race3", "DoorDash", "TileFall", "SeeSaw", "StatuesGame",
-      "Soccer",   "Race4",    "JumpClub",      "Planet",   "BlockParty", "CrownSteal"};
-  return names;
-}
+inline std::span<const std::string_view> BuildNames() { return BuildSceneNames(); }
 
 class GameBuild : public qv::SceneSource {
  public:
   using Builder = std::function<void(int buildIndex, qv::World& world)>;
   explicit GameBuild(Builder builder) : builder(std::move(builder)) {}
   int SceneCount() const override { return static_cast<int>(BuildNames().size()); }
-  std::string SceneName(int buildIndex) const override { return BuildNames().at(buildIndex); }
+  std::string SceneName(int buildIndex) const override { return std::string(BuildNames()[buildIndex]); }
   void Build(int buildIndex, qv::World& world) override {
     if (builder) builder(buildIndex, world);
   }

@@ -5,19 +5,15 @@
 
 #include "UiFixture.h"
 #include "core/PlayerDataManager.h"
+#include "maps/RoundRules.h"
 
 namespace quorvix::testing {
 namespace {
 
-const std::vector<std::string> kBuild = {"Startup",  "Menu",     "LoadingScreen",  "KnockOut",    "GameFinish",
-                                         "Race1",    "Race2",    "MemoryMatching", "Hexagon",     "Race3",
-                                         "DoorDash", "TileFall", "SeeSaw",         "StatuesGame", "Soccer",
-                                         "Race4",    "JumpClub", "Planet",         "BlockParty",  "CrownSteal"};
-
 class EmptyScenes : public qv::SceneSource {
  public:
-  int SceneCount() const override { return static_cast<int>(kBuild.size()); }
-  std::string SceneName(int buildIndex) const override { return kBuild.at(buildIndex); }
+  int SceneCount() const override { return static_cast<int>(BuildSceneNames().size()); }
+  std::string SceneName(int buildIndex) const override { return std::string(BuildSceneNames()[buildIndex]); }
   void Build(int, qv::World&) override {}
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "maps/RoundRules.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
@@ -9,11 +10,6 @@
 
 namespace quorvix {
 
-QV_ENUM(Map, {"DoorDash", Map::DoorDash}, {"SeeSaw", Map::SeeSaw}, {"BlockParty", Map::BlockParty},
-        {"Hexagon", Map::Hexagon}, {"JumpClub", Map::JumpClub}, {"MemoryMatching", Map::MemoryMatching},
-        {"Planet", Map::Planet}, {"Race1", Map::Race1}, {"Race2", Map::Race2}, {"Race3", Map::Race3},
-        {"Soccer", Map::Soccer}, {"TileFall", Map::TileFall}, {"CrownSteal", Map::CrownSteal},
-        {"StatuesGame", Map::StatuesGame}, {"Race4", Map::Race4});
 QV_COMPONENT(DestinationManager, fields.Add("currentMap", &DestinationManager::currentMap)
                                      .Add("DestinationsParent", &DestinationManager::DestinationsParent)
                                      .Add("shrinkAmount", &DestinationManager::shrinkAmount)
@@ -63,28 +59,7 @@ DestinationManager* DestinationManager::Instance() {
   return found;
 }
 
-bool DestinationManager::IsRaceMap(Map map) {
-  switch (map) {
-    case Map::DoorDash:
-    case Map::SeeSaw:
-    case Map::Race1:
-    case Map::Race2:
-    case Map::Race3:
-    case Map::TileFall:
-    case Map::CrownSteal:
-    case Map::StatuesGame:
-    case Map::Race4:
-      return true;
-    case Map::BlockParty:
-    case Map::Hexagon:
-    case Map::JumpClub:
-    case Map::MemoryMatching:
-    case Map::Planet:
-    case Map::Soccer:
-      return false;
-  }
-  return false;
-}
+bool DestinationManager::IsRaceMap(Map map) { return RulesOf(map).ranking == Ranking::Race; }
 
 void DestinationManager::Awake() {
   if (!instance_) instance_ = this;
