@@ -212,7 +212,7 @@ void Pooler::ActivateAllPoolObj(Map map) {
     if (controller) controller->SetStartPosition(uniformPos[i]);
     if (!startRotations.empty()) {
       if (controller) controller->SetStartRotation(startRotations[i]);
-      if (map == Map::Soccer) {
+      if (RulesOf(map).twoTeams) {
         if (auto* member = character.GetComponentInChildren<TeamMember>(true)) member->teamId = uniformPos[i].z < 0 ? 0 : 1;
       }
     }

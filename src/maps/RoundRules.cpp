@@ -50,7 +50,8 @@ constexpr RoundRules kTable[] = {
      .fallHeight = kRaceFallHeight, .music = kRoundMusic},
     // Two teams of five: the rest of the roster sits the round out. It keeps no survival counter.
     {.map = Map::Soccer, .scene = "Soccer", .buildIndex = 14, .ranking = Ranking::Survival,
-     .characters = {10, 10, 10}, .spawn = SpawnLayout::Ring, .places = 10, .ringRadius = 12, .music = kRoundMusic},
+     .characters = {10, 10, 10}, .spawn = SpawnLayout::Ring, .places = 10, .ringRadius = 12, .twoTeams = true,
+     .music = kRoundMusic},
     {.map = Map::TileFall, .scene = "TileFall", .buildIndex = 11, .ranking = Ranking::Race,
      .fallHeight = kRaceFallHeight, .music = kRoundMusic},
     {.map = Map::CrownSteal, .scene = "CrownSteal", .buildIndex = 19, .ranking = Ranking::Race,

@@ -54,6 +54,8 @@ struct RoundRules {
   int places = 0;
   // Ring: radius in units.
   float ringRadius = 0;
+  // Two teams, split by the halfway line: the characters with places at z < 0 play for team 0.
+  bool twoTeams = false;
   // A character below this height (units) has fallen off.
   float fallHeight = -116;
   // The round's music: one of these, drawn at random when there are several.
