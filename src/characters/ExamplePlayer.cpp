@@ -5,6 +5,7 @@
 #include "characters/PlayerAutopilot.h"
 #include "characters/destination/DestinationManager.h"
 #include "core/GameManager.h"
+#include "core/PlayerDataManager.h"
 #include "core/RankManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +14,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiSystem.h"
+#include "profile/KeyGame.h"
+#include "profile/PlayerPrefX.h"
 #include "profile/ToolUtils.h"
 #include "ui/AudioManager.h"
 
@@ -39,6 +42,9 @@ void ExamplePlayer::Start() {
     }
   }
   if (!eTCJoystick) eTCJoystick = world().FindObjectOfType<qv::Joystick>();
+  // The player's own choice when one was made, else the remote default.
+  const PlayerDataManager* roster = PlayerDataManager::Instance();
+  canRotateCamera = PlayerPrefX::GetBool(KeyGame::CAN_ROTATE_CAMERA, !roster || roster->enableRotateCamera);
   if (Jump) jumpListener = Jump->onPress.AddListener([this] { JumpFunc(); });
   if (PlayerAutopilot::Enabled) {
     autopilot = GetComponent<PlayerAutopilot>();
@@ -135,7 +141,8 @@ void ExamplePlayer::ReportFinish() {
 
 void ExamplePlayer::LateUpdate() {
   ReadCameraSwipe();
-  if (CharacterCamera) CharacterCamera->UpdateWithInput(qv::Time::DeltaTime(), 0, {deltaSwipeX, deltaSwipeY, 0});
+  const qv::Vec3 rotation = canRotateCamera ? qv::Vec3(deltaSwipeX, deltaSwipeY, 0) : qv::Vec3(0);
+  if (CharacterCamera) CharacterCamera->UpdateWithInput(qv::Time::DeltaTime(), 0, rotation);
 }
 
 void ExamplePlayer::ReadCameraSwipe() {

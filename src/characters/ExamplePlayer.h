@@ -44,6 +44,7 @@ class ExamplePlayer : public qv::Component, public TeamMember {
   float lastEmitTrailTime = 0;
   qv::UiEvent<> onPlayerFinishRace;
   float lastJumpTime = 0;
+  bool canRotateCamera = true;  // swipes turn the camera: the camera-rotation setting
 
   // The jump button's action: on stable ground, at most once per kJumpCooldown.
   void JumpFunc();

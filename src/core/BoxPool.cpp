@@ -116,7 +116,9 @@ void BoxPool::Start() {
   const int32_t goOn = currentRound == 1 ? kGoOnAfterRound1 : kGoOnAfterRound2;
   roster->KillAndKeepNumCharacterAlive(goOn);
   roster->RespawnAmount(goOn);
-  qv::EventStream::Emit("roster_trimmed", {{"round", currentRound}, {"alive", roster->AliveCount()}});
+  qv::EventStream::Emit("roster_trimmed", {{"round", currentRound},
+                                           {"map", static_cast<int>(currentMap)},
+                                           {"alive", roster->AliveCount()}});
 
   StartRoutine(SeatSequence(InitialListDino()));
   zooming = false;

@@ -23,6 +23,8 @@
 #include "platform/ui/UiTweens.h"
 #include "profile/CoinManager.h"
 #include "profile/SettingSave.h"
+#include "ui/AudioManager.h"
+#include "ui/FPS.h"
 
 namespace quorvix {
 
@@ -74,6 +76,7 @@ std::string GameManager::FormatClock(float seconds) {
 
 void GameManager::Start() {
   if (!_instance) _instance = this;
+  if (FPS* meter = FPS::Instance()) meter->StartRecordFPS();
   raceMap = DestinationManager::Instance()->IsRaceMap();
   time = raceMap ? kRaceSeconds : 0;
   ShowClock();
@@ -123,6 +126,7 @@ qv::Routine GameManager::IntroSequence() {
   co_await qv::WaitSeconds{1};
   if (txtCountDown) Pop(txtCountDown->transform());
   waitingForStart = true;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundFX(SoundFX::CountDown);
   for (int number = 3; number >= 1; --number) {
     ShowCount(number);
     co_await qv::WaitSeconds{1};
@@ -132,6 +136,7 @@ qv::Routine GameManager::IntroSequence() {
     txtCountDown->text = "GO!";
     txtCountDown->color = kGoColor;
   }
+  if (AudioManager* audio = AudioManager::Instance(); audio && !audio->CheckMute()) audio->PlayMusic();
   waitingForStart = false;
   ScenesManager* scenes = ScenesManager::Instance();
   // Found, not created: a spawner made now would spawn again and restart this intro.

@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "analytics/GameEventTracker.h"
+#include "characters/destination/DestinationManager.h"
+#include "core/BoxPool.h"
 #include "core/PlayerDataManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
@@ -148,6 +150,7 @@ void ScenesManager::Load1stPhase() {
 void ScenesManager::LoadTransitScreenWait(float timeDelay) {
   if (test) return;
   test = true;
+  BoxPool::currentMap = DestinationManager::Instance()->currentMap;
   StartRoutine(LoadTransitScreenRoutine(timeDelay));
 }
 

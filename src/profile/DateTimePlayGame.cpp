@@ -1,10 +1,13 @@
 #include "profile/DateTimePlayGame.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/prefs/PrefsStore.h"
 #include "profile/PlayerPrefX.h"
 #include "profile/ToolUtils.h"
 
 namespace quorvix {
+
+QV_COMPONENT(DateTimePlayGame);
 
 int64_t DateTimePlayGame::firstTimePlay = 0;
 int64_t DateTimePlayGame::now = 0;

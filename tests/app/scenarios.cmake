@@ -73,7 +73,7 @@ qv_match_check(race1_round_events race1_round
 qv_match_check(race1_round_twenty_qualify race1_round
   "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
 qv_match_check(race1_match_reaches_the_result_screen race1_round
-  "\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
+  "\"type\":\"roster_trimmed\",\"round\":1,\"map\":[0-9]+,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
 
 # See-saw: 50 characters start on the wide grid, someone finishes first and the round ends.
 qv_match_run(seesaw_round SeeSaw 5)
@@ -113,7 +113,7 @@ qv_match_check(race4_round_twenty_qualify race4_round
 # result screen.
 qv_match_run(chosen_maps_match "" 2)
 qv_match_check(chosen_maps_match_reaches_the_result_screen chosen_maps_match
-  "\"type\":\"round_started\",\"round\":1,.*\"type\":\"roster_trimmed\",\"round\":1,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
+  "\"type\":\"round_started\",\"round\":1,.*\"type\":\"roster_trimmed\",\"round\":1,\"map\":[0-9]+,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
 
 # Twenty bots finish while the player is still on the course: the player is out beyond the quota,
 # even though bots that finished and fell were respawned behind it, and is paid for that rank.

@@ -1,11 +1,18 @@
 #include "characters/ExamplePlayer.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PlayerFixture.h"
 #include "characters/CharacterController.h"
+#include "characters/ExampleCharacterCamera.h"
 #include "characters/PlayerAutopilot.h"
+#include "core/PlayerDataManager.h"
+#include "platform/prefs/MemoryPrefsStore.h"
+#include "profile/KeyGame.h"
+#include "profile/PlayerPrefX.h"
 #include "platform/ui/Joystick.h"
 
 namespace quorvix::test {
@@ -97,6 +104,54 @@ TEST_F(PlayerOnCourse, TheAutopilotStopsWithTheControls) {
   Frames(2);
   EXPECT_NEAR(player.Character->transform().position().z, stopped, 0.05f);
 }
+
+struct CameraSettingCase {
+  const char* name;
+  std::optional<bool> stored;  // "CAN_ROTATE_CAMERA", absent when the player never chose
+  bool remoteDefault;
+  bool turns;
+};
+
+class PlayerCameraSetting : public PlayerOnCourse, public ::testing::WithParamInterface<CameraSettingCase> {};
+
+// A right-button drag turns the camera only while the camera-rotation setting is on: the stored
+// choice, else the remote default.
+TEST_P(PlayerCameraSetting, DragTurnsTheCameraOnlyWhenAllowed) {
+  const CameraSettingCase& setting = GetParam();
+  qv::PrefsStore::SetCurrent(std::make_unique<qv::MemoryPrefsStore>());
+  if (setting.stored) PlayerPrefX::SetBool(KeyGame::CAN_ROTATE_CAMERA, *setting.stored);
+  PlayerDataManager::Instance()->enableRotateCamera = setting.remoteDefault;
+  AddRegistry(Map::Race1);
+  ExamplePlayer& player = AddPlayer({0, 0, 0});
+  player.CharacterCamera = &world.CreateObject("Camera").AddComponent<ExampleCharacterCamera>();
+  Frames(0.1f);
+  auto facing = [&player] {
+    return qv::ProjectOnPlane(player.CharacterCamera->transform().rotation() * qv::axis::forward, qv::axis::up);
+  };
+  const qv::Vec3 before = facing();
+  qv::Input::state().MoveMouse({100, 100});
+  qv::Input::state().PressMouseButton(1);
+  Frame();
+  for (float x = 120; x <= 300; x += 20) {
+    qv::Input::state().MoveMouse({x, 100});
+    Frame();
+  }
+  const float turned = qv::Angle(before, facing());
+  if (setting.turns) {
+    EXPECT_GT(turned, 5);
+  } else {
+    EXPECT_LT(turned, 0.01f);
+  }
+  qv::PrefsStore::SetCurrent(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, PlayerCameraSetting,
+    ::testing::Values(CameraSettingCase{"RemoteOn", std::nullopt, true, true},
+                      CameraSettingCase{"RemoteOff", std::nullopt, false, false},
+                      CameraSettingCase{"StoredOffOverRemoteOn", false, true, false},
+                      CameraSettingCase{"StoredOnOverRemoteOff", true, false, true}),
+    [](const ::testing::TestParamInfo<CameraSettingCase>& info) { return info.param.name; });
 
 struct JumpCase {
   std::string name;

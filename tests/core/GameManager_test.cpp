@@ -6,6 +6,9 @@
 #include "characters/destination/DestinationManager.h"
 #include "core/ScenesManager.h"
 #include "online/NetworkChecking.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "ui/AudioManager.h"
+#include "ui/FPS.h"
 
 namespace quorvix {
 namespace {
@@ -79,6 +82,57 @@ TEST_F(GameManagerTest, RoundStartsAtGoAndHoldsCharactersBefore) {
   EXPECT_TRUE(game.txtCountDown->gameObject().activeSelf() == false);
   EXPECT_EQ(game.txtRoundTimer->text, "1:05");
 }
+
+struct IntroSoundCase {
+  const char* name;
+  bool musicMuted;
+};
+
+class GameManagerIntroSound : public GameManagerTest, public ::testing::WithParamInterface<IntroSoundCase> {
+ protected:
+  void SetUp() override {
+    GameManagerTest::SetUp();
+    auto device = std::make_unique<qv::NullAudioDevice>();
+    audio = device.get();
+    qv::AudioDevice::SetCurrent(std::move(device));
+    qv::World::ConstructionScope scope(world);
+    AudioManager& sound = world.CreateObject("AudioManager").AddComponent<AudioManager>();
+    for (int index = 0; index < 16; ++index) sound.SoundClips.push_back(Clip("fx" + std::to_string(index)));
+    for (int index = 0; index < 6; ++index) sound.MusicClips.push_back(Clip("music" + std::to_string(index)));
+    world.CreateObject("FPS").AddComponent<FPS>();
+  }
+  void TearDown() override {
+    qv::AudioDevice::SetCurrent(nullptr);
+    GameManagerTest::TearDown();
+  }
+  static qv::AudioClip Clip(const std::string& name) { return {name, 1, std::vector<int16_t>(441, 1000)}; }
+
+  qv::NullAudioDevice* audio = nullptr;
+};
+
+// The countdown sounds with "3" and the round's music starts at "GO!", unless the player muted it;
+// the frame rate is recorded from the round scene's start.
+TEST_P(GameManagerIntroSound, CountdownSoundsAndTheMusicStartsAtGo) {
+  audio->SetMusicMuted(GetParam().musicMuted);
+  GameManager& game = Round(Map::Hexagon);
+  EXPECT_TRUE(FPS::Instance()->isRecordingFPS);
+  game.StartGame();
+  Seconds(2.1);
+  ASSERT_EQ(audio->PlayedEffects().size(), 1u);
+  EXPECT_EQ(audio->PlayedEffects()[0].clip, "fx" + std::to_string(static_cast<int>(SoundFX::CountDown)));
+  EXPECT_TRUE(audio->PlayedMusic().empty());
+  Seconds(2.8);
+  EXPECT_TRUE(game.waitingForStart);
+  EXPECT_TRUE(audio->PlayedMusic().empty());
+  Seconds(0.2);
+  EXPECT_FALSE(game.waitingForStart);
+  EXPECT_EQ(audio->PlayedMusic().size(), GetParam().musicMuted ? 0u : 1u);
+  EXPECT_GT(FPS::Instance()->StopRecordAndGetAverageFPS(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, GameManagerIntroSound,
+                         ::testing::Values(IntroSoundCase{"On", false}, IntroSoundCase{"Muted", true}),
+                         [](const ::testing::TestParamInfo<IntroSoundCase>& info) { return info.param.name; });
 
 TEST_F(GameManagerTest, RaceWithATenSecondConnectionLossLastsOneHundredSeconds) {
   GameManager& game = Round(Map::Race1);

@@ -3,7 +3,8 @@
 //   - no two characters get the same rank in one round;
 //   - a player out in round 1 or 2 is ranked beyond that round's quota (20, 10);
 //   - the result screen pays for the player's last rank, and "game_over" reports that rank with
-//     "Win" only for the first three.
+//     "Win" only for the first three and a frame rate above 0;
+//   - the summary after each round names that round's map.
 //
 //   match_check EVENTS_FILE...
 #include <algorithm>
@@ -23,6 +24,7 @@ using Json = nlohmann::json;
 
 struct Round {
   int round = 0;
+  int map = -1;
   std::map<int, int> rankCount;  // rank -> characters given it
 };
 
@@ -32,6 +34,8 @@ struct Tally {
   int rounds = 0;
   int eliminations = 0;
   int gameOvers = 0;
+  int summaries = 0;
+  int lowestFps = -1;
   std::vector<std::string> faults;
 };
 
@@ -44,7 +48,7 @@ class MatchReader {
   void Read(const Json& event) {
     const std::string type = event.value("type", "");
     if (type == "round_started") {
-      rounds_.push_back({event.value("round", 0), {}});
+      rounds_.push_back({event.value("round", 0), event.value("map", -1), {}});
       ++tally_.rounds;
     } else if (type == "rank" && !rounds_.empty()) {
       Round& round = rounds_.back();
@@ -69,6 +73,17 @@ class MatchReader {
       const std::string result = params.value("result", "");
       if ((progress > 3) != (result == "Lose")) {
         Fault("\"game_over\" with progress " + std::to_string(progress) + " says " + result);
+      }
+      const int fps = params.value("fps", 0);
+      if (fps <= 0) Fault("\"game_over\" carries fps " + std::to_string(fps));
+      if (tally_.lowestFps < 0 || fps < tally_.lowestFps) tally_.lowestFps = fps;
+    } else if (type == "roster_trimmed" && !rounds_.empty()) {
+      ++tally_.summaries;
+      const Round& round = rounds_.back();
+      const int map = event.value("map", -1);
+      if (map != round.map) {
+        Fault("the summary after round " + std::to_string(round.round) + " names map " + std::to_string(map) +
+              ", the round played map " + std::to_string(round.map));
       }
     } else if (type == "match_over") {
       EndMatch(event);
@@ -129,8 +144,10 @@ int main(int argc, char** argv) {
       reader.Read(event);
     }
   }
-  std::printf("%d files, %d matches, %d rounds, %d rounds the player went out of, %d \"game_over\" events\n",
-              tally.files, tally.matches, tally.rounds, tally.eliminations, tally.gameOvers);
+  std::printf("%d files, %d matches, %d rounds, %d rounds the player went out of, %d summaries, "
+              "%d \"game_over\" events, lowest fps %d\n",
+              tally.files, tally.matches, tally.rounds, tally.eliminations, tally.summaries, tally.gameOvers,
+              tally.lowestFps);
   for (const std::string& fault : tally.faults) std::printf("FAULT %s\n", fault.c_str());
   if (tally.matches == 0) {
     std::printf("FAULT no match was played to its end\n");
