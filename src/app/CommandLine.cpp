@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
@@ -7,6 +8,25 @@
 #include "platform/log/Log.h"
 
 namespace quorvix {
+
+namespace {
+
+// Longer than any match, short enough that a run asked for ends within days.
+constexpr double kLongestRunSeconds = 1e6;
+
+const CLI::Validator kRunSeconds(
+    [](std::string& text) -> std::string {
+      double value = 0;
+      if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value <= 0 ||
+          value > kLongestRunSeconds) {
+        return "expected a number of seconds above 0 and at most " + std::to_string(static_cast<long>(kLongestRunSeconds)) +
+               ", got " + text;
+      }
+      return {};
+    },
+    "SECONDS");
+
+}  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   AppOptions options;
@@ -17,7 +37,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "Seed of the random source (same seed, same run)");
   cli.add_option("--data-dir", options.dataDir, "Folder for preferences and records (default: QUORVIX_HOME or XDG)");
   auto* secondsOption =
-      cli.add_option("--seconds", seconds, "Game seconds to run, then exit 0")->check(CLI::PositiveNumber);
+      cli.add_option("--seconds", seconds, "Game seconds to run, then exit 0")->check(kRunSeconds);
   cli.add_option("--scene", options.scene, "Start in this scene (name or build index) instead of index 0");
   cli.add_option("--events", options.eventsFile, "Write the run's events to FILE as JSON lines");
   cli.add_option("--speed", speed, "max (as fast as possible) or realtime")
@@ -45,7 +65,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return {std::nullopt, cli.exit(error)};
+    // --help is a success; every other refusal is a bad command line.
+    return {std::nullopt, cli.exit(error) == 0 ? 0 : 2};
   }
   if (secondsOption->count() > 0) options.seconds = seconds;
   if (!options.screenshotFile.empty() && !options.seconds) {

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +31,17 @@ namespace quorvix {
 namespace {
 constexpr float kSimulatedFrameSeconds = 1.f / 60.f;
 constexpr float kLongestWindowFrameSeconds = 0.1f;  // after a stall the game slows instead of leaping
+
+// A build index or a scene name; -1 when it names no scene of the build.
+int ResolveScene(const qv::SceneManager& scenes, const std::string& text) {
+  int index = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+  if (end == text.data() + text.size() && error != std::errc::invalid_argument) {
+    return error == std::errc() && index >= 0 && index < scenes.sceneCountInBuildSettings() ? index : -1;
+  }
+  return scenes.BuildIndexOf(text);
+}
+
 }  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
@@ -41,13 +53,15 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
-  std::string error;
-  if (!SetUp(error)) {
-    qv::log::Error(error);
-    return 2;
-  }
   try {
-    return options_.headless ? RunHeadless() : RunWindowed();
+    std::string error;
+    if (!SetUp(error)) {
+      qv::log::Error(error);
+      return 2;
+    }
+    const int exitCode = options_.headless ? RunHeadless() : RunWindowed();
+    if (exitCode == 0 && qv::EventStream::WriteFailed()) return 1;  // the record of the run is not whole
+    return exitCode;
   } catch (const std::exception& failure) {
     qv::log::Error("The game stopped on an error: ", failure.what());
     return 1;
@@ -121,10 +135,15 @@ void GameApp::AddSystems() {
 bool GameApp::ApplyRoundScene(std::string& error) {
   if (options_.roundScene.empty()) return true;
   const qv::SceneManager& scenes = world_->scenes();
-  bool numeric = options_.roundScene.find_first_not_of("0123456789") == std::string::npos;
-  int index = numeric ? std::stoi(options_.roundScene) : scenes.BuildIndexOf(options_.roundScene);
-  if (index < 0 || index >= scenes.sceneCountInBuildSettings()) {
+  const int index = ResolveScene(scenes, options_.roundScene);
+  if (index < 0) {
     error = "there is no round scene '" + options_.roundScene + "' in the build";
+    return false;
+  }
+  if (!ScenesManager::IsRoundScene(index)) {
+    error = "'" + options_.roundScene + "' is not a round scene: rounds are build index " +
+            std::to_string(ScenesManager::kFirstRoundScene) + " (" + scenes.SceneNameAt(ScenesManager::kFirstRoundScene) +
+            ") and above";
     return false;
   }
   if (scenes.IsReserved(index)) {
@@ -139,11 +158,14 @@ bool GameApp::StartFirstScene(std::string& error) {
   qv::SceneManager& scenes = world_->scenes();
   int index = 0;
   if (!options_.scene.empty()) {
-    bool numeric = options_.scene.find_first_not_of("0123456789") == std::string::npos;
-    index = numeric ? std::stoi(options_.scene) : scenes.BuildIndexOf(options_.scene);
-    if (index < 0 || index >= scenes.sceneCountInBuildSettings()) {
+    index = ResolveScene(scenes, options_.scene);
+    if (index < 0) {
       error = "there is no scene '" + options_.scene + "' in the build (" +
               std::to_string(scenes.sceneCountInBuildSettings()) + " scenes)";
+      return false;
+    }
+    if (scenes.IsReserved(index)) {
+      error = "the scene '" + options_.scene + "' is not in this build yet";
       return false;
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_set>
 
 #include "platform/engine/CloneContext.h"
@@ -81,12 +82,21 @@ GameObject& World::CloneHierarchy(GameObject& original, Transform* parent, Clone
   return copy;
 }
 
-World::ConstructionScope::ConstructionScope(World& world) : world_(world) { ++world_.constructionDepth_; }
+World::ConstructionScope::ConstructionScope(World& world)
+    : world_(world), unwinding_(std::uncaught_exceptions()) {
+  ++world_.constructionDepth_;
+}
 
-World::ConstructionScope::~ConstructionScope() {
+World::ConstructionScope::~ConstructionScope() noexcept(false) {
   if (--world_.constructionDepth_ > 0) return;
   std::vector<Ref<GameObject>> built = std::move(world_.constructed_);
   world_.constructed_.clear();
+  if (std::uncaught_exceptions() > unwinding_) {
+    for (const Ref<GameObject>& ref : built) {
+      if (ref) ref->constructing_ = false;
+    }
+    return;
+  }
   std::vector<GameObject*> tops;
   for (const Ref<GameObject>& ref : built) {
     GameObject* object = ref.Get();

@@ -43,16 +43,18 @@ class World {
   void DontDestroyOnLoad(GameObject& root);
 
   // While a construction scope is open, new objects wait; when it closes, the creation and
-  // enable steps run for all of them in hierarchy order. Scene and prefab building use it.
+  // enable steps run for all of them in hierarchy order. Scene and prefab building use it. What
+  // those steps throw leaves the closing scope; a scope closed by an exception runs none of them.
   class ConstructionScope {
    public:
     explicit ConstructionScope(World& world);
-    ~ConstructionScope();
+    ~ConstructionScope() noexcept(false);
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
 
    private:
     World& world_;
+    int unwinding_;  // exceptions in flight when the scope opened
   };
 
   // Queries over live objects, in creation order.

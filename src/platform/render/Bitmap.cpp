@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "platform/log/Log.h"
 #include "stb_image.h"
@@ -29,7 +30,14 @@ bool Bitmap::WritePng(const std::filesystem::path& path) const {
   }
   std::error_code error;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
+  // Written through our own stream: stb does not notice a write that fails (a full disk).
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  auto append = [](void* stream, void* data, int size) {
+    static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+  };
+  const bool encoded = file && stbi_write_png_to_func(append, &file, width, height, 4, pixels.data(), width * 4);
+  file.close();
+  if (!encoded || !file) {
     log::Error("cannot write ", path.string());
     return false;
   }

@@ -23,7 +23,9 @@ class SingletonLoaderScriptTest : public testing::BootFixture {
   void RunLoader(const std::string& name) {
     qv::GameObject& loader = world.CreateObject(name);
     loader.SetActive(false);
-    loader.AddComponent<SingletonLoaderScript>().listSingletonTemplates = {coinTemplate};
+    auto& script = loader.AddComponent<SingletonLoaderScript>();
+    script.listSingletonTemplates = {coinTemplate};
+    script.emoteCatalog.clear();  // these scenes come from code, without an assets folder
     loader.SetActive(true);
     world.Step(kFrame);
   }

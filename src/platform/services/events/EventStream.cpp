@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "platform/engine/World.h"
+#include "platform/log/Log.h"
 
 namespace qv {
 
 namespace {
 std::ofstream stream;
+std::string streamPath;
+bool writeFailed = false;
 EventStream::Listener listener;
 }  // namespace
 
@@ -18,6 +21,8 @@ bool EventStream::Open(const std::string& path, std::string& error) {
     error = "cannot write the events file '" + path + "'";
     return false;
   }
+  streamPath = path;
+  writeFailed = false;
   return true;
 }
 
@@ -26,6 +31,8 @@ void EventStream::Close() {
 }
 
 bool EventStream::IsOpen() { return stream.is_open(); }
+
+bool EventStream::WriteFailed() { return writeFailed; }
 
 void EventStream::SetListener(Listener newListener) { listener = std::move(newListener); }
 
@@ -41,6 +48,10 @@ void EventStream::Emit(const std::string& type, const nlohmann::ordered_json& fi
   if (!stream.is_open()) return;
   stream << line.dump() << '\n';
   stream.flush();
+  if (!stream && !writeFailed) {
+    writeFailed = true;
+    log::Error("cannot write the events file '", streamPath, "' (the disk may be full); the record of this run is cut short");
+  }
 }
 
 }  // namespace qv

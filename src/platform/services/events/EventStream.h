@@ -15,6 +15,8 @@ class EventStream {
   static bool Open(const std::string& path, std::string& error);
   static void Close();
   static bool IsOpen();
+  // A line could not be written since the file was opened (said once in the log).
+  static bool WriteFailed();
   // Writes {"t": <game time>, "type": type, ...fields}; fields keep their order. Listeners hear
   // every event, whether or not a file is open.
   static void Emit(const std::string& type, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());

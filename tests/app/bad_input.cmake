@@ -1,0 +1,42 @@
+# Bad input as a careless edit, a damaged disk or a hostile network would give it, each over the
+# real binary with a time limit: every case ends with a clear message (or plays on), none crashes,
+# hangs or loops. Arguments: name, expected exit code, a pattern the output must hold, then the
+# setup of run_bad_input.sh, "--" and the game's arguments.
+set(bad_input_work "${CMAKE_CURRENT_BINARY_DIR}/bad-input")
+
+function(qv_bad_input name exit_code pattern)
+  add_test(NAME app.bad_input.${name}
+    COMMAND "${CMAKE_CURRENT_LIST_DIR}/run_bad_input.sh" $<TARGET_FILE:quorvix> "${CMAKE_SOURCE_DIR}/assets"
+            "${bad_input_work}/${name}" ${exit_code} "${pattern}" ${ARGN})
+endfunction()
+
+set(headless_second --headless --seconds 1 --data-dir @WORK@/home)
+
+# The command line: every option is checked (exit 2); a file that cannot be written is an error (1).
+qv_bad_input(unknown_option 2 "--bogus" -- --bogus)
+qv_bad_input(seed_not_a_number 2 "--seed" -- --seed abc)
+qv_bad_input(seconds_nan 2 "--seconds" -- --headless --seconds nan)
+qv_bad_input(seconds_infinite 2 "--seconds" -- --headless --seconds inf)
+qv_bad_input(scene_index_overflows 2 "there is no scene '99999999999'" -- ${headless_second} --scene 99999999999)
+qv_bad_input(scene_reserved 2 "not in this build yet" -- ${headless_second} --scene MemoryMatching)
+qv_bad_input(round_scene_index_overflows 2 "there is no round scene" -- ${headless_second} --round-scene 99999999999)
+qv_bad_input(round_scene_startup 2 "not a round scene" -- ${headless_second} --round-scene 0)
+qv_bad_input(round_scene_result_screen 2 "not a round scene" -- ${headless_second} --round-scene 4)
+qv_bad_input(round_scene_by_name_of_the_lobby 2 "not a round scene" -- ${headless_second} --round-scene Menu)
+qv_bad_input(events_to_a_full_disk 1 "cannot write the events file '/dev/full'" -- ${headless_second} --events /dev/full)
+qv_bad_input(events_to_a_folder 2 "cannot write the events file" --dir events -- ${headless_second} --events @WORK@/events)
+qv_bad_input(screenshot_to_a_full_disk 1 "could not be written to /dev/full"
+  -- --seconds 1 --screenshot /dev/full --data-dir @WORK@/home)
+set_tests_properties(app.bad_input.screenshot_to_a_full_disk PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
+
+# The catalogues: missing or damaged, the game stops with the file's message and exit code 1.
+qv_bad_input(names_catalogue_cut_short 1 "assets/catalog/names.json: line 2"
+  --file assets/catalog/names.json "{\"US\": [\n" -- ${headless_second})
+qv_bad_input(names_catalogue_not_an_object 1 "assets/catalog/names.json: expected an object"
+  --file assets/catalog/names.json "[1, 2]" -- ${headless_second})
+qv_bad_input(skins_catalogue_missing 1 "assets/catalog/skins.json: no such file"
+  --remove assets/catalog/skins.json -- ${headless_second})
+qv_bad_input(skins_catalogue_damaged 1 "assets/catalog/skins.json: not a skins catalogue"
+  --file assets/catalog/skins.json "{\"faces\": 3}" -- ${headless_second})
+qv_bad_input(emote_catalogue_damaged 1 "assets/catalog/emotes.json: not an emote catalogue"
+  --file assets/catalog/emotes.json "{\"emotes\": [{\"id\": \"x\"}]}" -- ${headless_second})
