@@ -11,6 +11,7 @@
 #include "characters/PlayerAutopilot.h"
 #include "core/GameManager.h"
 #include "core/ScenesManager.h"
+#include "maps/RoundRules.h"
 #include "app/SceneCatalog.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -140,10 +141,8 @@ bool GameApp::ApplyRoundScene(std::string& error) {
     error = "there is no round scene '" + options_.roundScene + "' in the build";
     return false;
   }
-  if (!ScenesManager::IsRoundScene(index)) {
-    error = "'" + options_.roundScene + "' is not a round scene: rounds are build index " +
-            std::to_string(ScenesManager::kFirstRoundScene) + " (" + scenes.SceneNameAt(ScenesManager::kFirstRoundScene) +
-            ") and above";
+  if (!RulesOfBuildIndex(index)) {
+    error = "'" + options_.roundScene + "' is not a round scene but the " + scenes.SceneNameAt(index) + " screen";
     return false;
   }
   if (scenes.IsReserved(index)) {

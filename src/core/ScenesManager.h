@@ -20,9 +20,6 @@ class ScenesManager : public qv::Singleton<ScenesManager> {
 
   // Build index of the round scene chosen last.
   static inline int32_t sceneToLoad = 0;
-  // Build indices below this are the start-up, lobby, matchmaking, summary and result scenes.
-  static constexpr int32_t kFirstRoundScene = 5;
-  static bool IsRoundScene(int32_t buildIndex) { return buildIndex >= kFirstRoundScene; }
   // When set (a build index), every round plays this scene: for trying out one map.
   static inline int32_t forcedRoundScene = -1;
 
