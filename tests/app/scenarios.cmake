@@ -137,3 +137,26 @@ qv_match_check(jumpclub_round3_ends_with_one_left jumpclub_round_survivors
   "${jumpclub_out_in_round1}|${jumpclub_out_in_round2}|\"type\":\"round_started\",\"round\":3,\"map\":4,\"scene\":\"JumpClub\",\"characters\":10.*\"type\":\"round_over\",\"round\":3,\"map\":4,\"playerRank\":(1,\"playerQualified\":true|([2-9]|10),\"playerQualified\":false)")
 qv_match_check(jumpclub_match_reaches_the_result_screen jumpclub_round_survivors
   "\"type\":\"round_over\",\"round\":1,\"map\":4.*\"type\":\"match_over\",\"rank\":")
+
+# The quality bar: thirty seeded matches with the autopilot on the maps the matches choose, five
+# matches a run so the map history carries over as it does for a player. Every round's ranks are
+# unique, a player out of round 1 or 2 is ranked beyond its quota and paid for that rank, every
+# "game_over" carries a frame rate and every summary names its round's map; the figures are printed
+# (ctest -V -R app.quality_bar).
+set(quality_events "")
+set(quality_fixtures "")
+foreach(seed RANGE 101 106)
+  set(run quality_seed${seed})
+  set(events "${scenario_home}/${run}-events.jsonl")
+  add_test(NAME app.${run}_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/${run}" "${events}")
+  set_tests_properties(app.${run}_fresh_home PROPERTIES FIXTURES_SETUP ${run}_home)
+  add_test(NAME app.${run}
+    COMMAND quorvix --headless --autopilot --matches 5 --seed ${seed} --seconds 2000 --log-level error
+            --data-dir "${scenario_home}/${run}" --events "${events}")
+  set_tests_properties(app.${run} PROPERTIES FIXTURES_REQUIRED ${run}_home FIXTURES_SETUP ${run}_events)
+  list(APPEND quality_events "${events}")
+  list(APPEND quality_fixtures ${run}_events)
+endforeach()
+add_test(NAME app.quality_bar COMMAND match_check ${quality_events})
+set_tests_properties(app.quality_bar PROPERTIES FIXTURES_REQUIRED "${quality_fixtures}"
+  PASS_REGULAR_EXPRESSION "^6 files, 30 matches" FAIL_REGULAR_EXPRESSION "FAULT")

@@ -25,10 +25,19 @@ using Json = nlohmann::json;
 struct Round {
   int round = 0;
   int map = -1;
+  std::string scene;
   std::map<int, int> rankCount;  // rank -> characters given it
 };
 
+struct SceneFigures {
+  int rounds = 0;
+  int playerOut = 0;
+  int lowestOutRank = 0;  // 0 while the player was never out there
+};
+
 struct Tally {
+  std::map<int, int> roundsByNumber;
+  std::map<std::string, SceneFigures> byScene;
   int files = 0;
   int matches = 0;
   int rounds = 0;
@@ -48,8 +57,10 @@ class MatchReader {
   void Read(const Json& event) {
     const std::string type = event.value("type", "");
     if (type == "round_started") {
-      rounds_.push_back({event.value("round", 0), event.value("map", -1), {}});
+      rounds_.push_back({event.value("round", 0), event.value("map", -1), event.value("scene", ""), {}});
       ++tally_.rounds;
+      ++tally_.roundsByNumber[rounds_.back().round];
+      ++tally_.byScene[rounds_.back().scene].rounds;
     } else if (type == "rank" && !rounds_.empty()) {
       Round& round = rounds_.back();
       const int rank = event.value("rank", 0);
@@ -61,7 +72,12 @@ class MatchReader {
       const int playerRank = event.value("playerRank", -1);
       const bool qualified = event.value("playerQualified", false);
       const int quota = QuotaOf(round);
-      if (!qualified) ++tally_.eliminations;
+      if (!qualified) {
+        ++tally_.eliminations;
+        SceneFigures& figures = tally_.byScene[rounds_.back().scene];
+        ++figures.playerOut;
+        if (figures.lowestOutRank == 0 || playerRank < figures.lowestOutRank) figures.lowestOutRank = playerRank;
+      }
       if (!qualified && quota > 0 && playerRank <= quota) {
         Fault("round " + std::to_string(round) + ": the player is out with rank " + std::to_string(playerRank) +
               ", within the quota of " + std::to_string(quota));
@@ -148,6 +164,12 @@ int main(int argc, char** argv) {
               "%d \"game_over\" events, lowest fps %d\n",
               tally.files, tally.matches, tally.rounds, tally.eliminations, tally.summaries, tally.gameOvers,
               tally.lowestFps);
+  for (const auto& [round, count] : tally.roundsByNumber) std::printf("  round %d played %d times\n", round, count);
+  for (const auto& [scene, figures] : tally.byScene) {
+    std::printf("  %-10s %3d rounds, the player out of %d", scene.c_str(), figures.rounds, figures.playerOut);
+    if (figures.playerOut > 0) std::printf(" (best rank when out: %d)", figures.lowestOutRank);
+    std::printf("\n");
+  }
   for (const std::string& fault : tally.faults) std::printf("FAULT %s\n", fault.c_str());
   if (tally.matches == 0) {
     std::printf("FAULT no match was played to its end\n");
