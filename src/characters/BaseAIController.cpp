@@ -7,7 +7,7 @@
 #include "characters/CharacterMotion.h"
 #include "characters/destination/DestinationManager.h"
 #include "core/PlayerDataManager.h"
-#include "core/RankManager.h"
+#include "core/RoundReports.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "profile/ToolUtils.h"
@@ -80,7 +80,7 @@ void BaseAIController::OnEnable() { currentIndex = 0; }
 
 void BaseAIController::Update() {
   if (finish || transform().position().z <= finishPoint.z || !DestinationManager::Instance()->IsRaceMap()) return;
-  rank = RankManager::Instance()->FinishRank(index);
+  rank = ReportPlaced(index);
   finish = true;
   ToolUtils::DelayFunction(
       *this,

@@ -7,9 +7,8 @@
 #include "characters/ExamplePlayer.h"
 #include "characters/destination/DestinationManager.h"
 #include "characters/seesaw/SeeSawRider.h"
-#include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
-#include "core/RankManager.h"
+#include "core/RoundReports.h"
 #include "maps/RoundRules.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -77,7 +76,7 @@ void CharacterController::AddVelocity(qv::Vec3 velocity) {
 }
 
 void CharacterController::OnDead() {
-  RankManager::Instance()->FinishRank(index);
+  ReportFinish(index);
   dead = true;
 }
 
@@ -148,7 +147,7 @@ bool CharacterController::IsColliderValidForCollisions(qv::Collider& collider) {
 
 void CharacterController::OnGroundHit(qv::Collider& collider, qv::Vec3, qv::Vec3,
                                       const qv::HitStabilityReport& report) {
-  if (GameManager::Instance()->RoundStarting()) return;
+  if (RoundStarting()) return;
   SeeSawRider::OnGroundHit(*this, collider, report);
   if (collider.CompareTag("CheckPoint") && !isOnCheckPoint) {
     isOnCheckPoint = true;

@@ -4,9 +4,8 @@
 #include "characters/ExampleCharacterCamera.h"
 #include "characters/PlayerAutopilot.h"
 #include "characters/destination/DestinationManager.h"
-#include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
-#include "core/RankManager.h"
+#include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -69,6 +68,10 @@ void ExamplePlayer::JumpFunc() {
   lastJumpTime = now;
 }
 
+void ExamplePlayer::OnQualifiedInRace() {
+  if (CharacterCamera) CharacterCamera->PlayerFinish();
+}
+
 void ExamplePlayer::TurnOffControls() {
   controlsOff_ = true;
   startJump = false;
@@ -76,7 +79,7 @@ void ExamplePlayer::TurnOffControls() {
   if (Jump) Jump->gameObject().SetActive(false);
 }
 
-bool ExamplePlayer::ControlsOn() const { return !controlsOff_ && !GameManager::Instance()->RoundFinish(); }
+bool ExamplePlayer::ControlsOn() const { return !controlsOff_ && !RoundFinished(); }
 
 qv::Vec2 ExamplePlayer::JoystickAxes() {
   if (autopilot) return autopilot->HoldJoystick(*this);
@@ -92,7 +95,7 @@ void ExamplePlayer::EmitTrail() {
 }
 
 void ExamplePlayer::Update() {
-  if (!Character || GameManager::Instance()->RoundStarting()) return;
+  if (!Character || RoundStarting()) return;
   ReportFinish();
   if (!isActiveAndEnabled()) return;
 
@@ -121,7 +124,7 @@ void ExamplePlayer::ReportFinish() {
       !DestinationManager::Instance()->IsRaceMap()) {
     return;
   }
-  RankManager::Instance()->FinishRank(Character->index);
+  ReportPlaced(Character->index);
   setScore = true;
   qv::GameObject& characterObject = Character->gameObject();
   if (characterObject.transform().position().z >= Character->lastPoint.z + kFarPastFinish) {

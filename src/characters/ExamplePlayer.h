@@ -4,6 +4,7 @@
 // plays the jump sound and the running trail, reports the race finish, and turns the orbit camera
 // with swipes.
 #include "core/CharacterSpawning.h"
+#include "core/RoundReports.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -19,7 +20,7 @@ class CharacterController;
 class ExampleCharacterCamera;
 class PlayerAutopilot;
 
-class ExamplePlayer : public qv::Component, public TeamMember {
+class ExamplePlayer : public RoundPlayer, public TeamMember {
  public:
   static constexpr float kJumpCooldown = 0.8f;  // seconds between two jump-button jumps
   static constexpr float kTrailInterval = 0.1f;
@@ -50,7 +51,8 @@ class ExamplePlayer : public qv::Component, public TeamMember {
   void JumpFunc();
   // The player's round is over: the joystick and the jump button are hidden, and from now on no
   // input moves the character, neither keys nor the autopilot.
-  void TurnOffControls();
+  void TurnOffControls() override;
+  void OnQualifiedInRace() override;
   void SetTeamId(int id) { teamId = id; }
 
  protected:

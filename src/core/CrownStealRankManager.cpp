@@ -1,6 +1,5 @@
 #include "core/CrownStealRankManager.h"
 
-#include "characters/ExamplePlayer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -7,8 +7,6 @@
 
 #include "analytics/GameEventTracker.h"
 #include "core/CharacterSpawning.h"
-#include "characters/ExampleCharacterCamera.h"
-#include "characters/ExamplePlayer.h"
 #include "characters/destination/DestinationManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
@@ -64,7 +62,7 @@ void RankManager::Start() {
   }
   if (ScenesManager* scenes = ScenesManager::Instance()) currentRound = scenes->currentRound;
   playerFinishRank = Properties::kNotPlaced;
-  if (!player) player = world().FindObjectOfType<ExamplePlayer>();
+  if (!player) player = world().FindObjectOfType<RoundPlayer>();
   qualifiedCount = 0;
   finishers_.clear();
   eliminatedCount = 0;
@@ -154,7 +152,7 @@ int32_t RankManager::FinishRank(int32_t index) {
   Properties& entry = PlayerDataManager::Instance()->DinoList[index];
   entry.Rank = qualifiedCount;
   finishers_.insert(index);
-  ReportPlaced(index, entry.Rank);
+  ReportFinish(index, entry.Rank);
   if (playerFinishRank != Properties::kNotPlaced) PlaySound(SoundFX::ClickSound);
   if (entry.Player || index == PlayerDataManager::kPlayerIndex) {
     PlayConfetti();
@@ -212,7 +210,7 @@ void RankManager::KillPlayerAtLivePosition() {
   Properties& entry = PlayerEntry();
   entry.Kill();
   entry.Rank = PlayerRank;
-  ReportPlaced(PlayerDataManager::kPlayerIndex, entry.Rank);
+  ReportFinish(PlayerDataManager::kPlayerIndex, entry.Rank);
 }
 
 void RankManager::RaceFailure() {
@@ -228,7 +226,7 @@ int32_t RankManager::MultipleSurvivor(int32_t index) {
   eliminatedCount += 1;
   Properties& entry = PlayerDataManager::Instance()->DinoList[index];
   entry.Rank = place;
-  ReportPlaced(index, place);
+  ReportFinish(index, place);
   if (entry.Player || index == PlayerDataManager::kPlayerIndex) {
     SetTimeOver();
     entry.Kill();
@@ -245,7 +243,7 @@ int32_t RankManager::MultipleSurvivor(int32_t index) {
 void RankManager::QualifySurvivingPlayer(int32_t target) {
   PlayConfetti();
   PlayerEntry().Rank = target;
-  ReportPlaced(PlayerDataManager::kPlayerIndex, target);
+  ReportFinish(PlayerDataManager::kPlayerIndex, target);
   LogGameOver(std::nullopt);
   SetTimeOver();
   ReportRoundOver(true);
@@ -257,7 +255,7 @@ int32_t RankManager::SingleSurvivor(int32_t index) {
   eliminatedCount += 1;
   Properties& entry = PlayerDataManager::Instance()->DinoList[index];
   entry.Rank = place;
-  ReportPlaced(index, place);
+  ReportFinish(index, place);
   if (entry.Player || index == PlayerDataManager::kPlayerIndex) {
     SetTimeOver();
     entry.Kill();
@@ -269,7 +267,7 @@ int32_t RankManager::SingleSurvivor(int32_t index) {
   if (place == 2) {
     PlayConfetti();
     PlayerEntry().Rank = 1;
-    ReportPlaced(PlayerDataManager::kPlayerIndex, 1);
+    ReportFinish(PlayerDataManager::kPlayerIndex, 1);
     ReportRoundOver(true);
     StartRoutine(WinSingleSurvivor());
     SetTimeOver();
@@ -281,7 +279,7 @@ void RankManager::WinSoccerMap(int32_t playerRank) {
   PlayerRank = playerRank;
   PlayConfetti();
   PlayerEntry().Rank = playerRank;
-  ReportPlaced(PlayerDataManager::kPlayerIndex, playerRank);
+  ReportFinish(PlayerDataManager::kPlayerIndex, playerRank);
   ReportRoundOver(true);
   StartRoutine(WinSingleSurvivor());
   SetTimeOver();
@@ -360,7 +358,7 @@ qv::Routine RankManager::ShowQualifiedRoutine() {
   if (imgQualified) UITween::Popup(imgQualified->transform());
   const bool race = isRaceMap;
   const int32_t round = currentRound;
-  if (race && player && player->CharacterCamera) player->CharacterCamera->PlayerFinish();
+  if (race && player) player->OnQualifiedInRace();
   if (!race && round != 3 && ToolUtils::IsInternetAvailable()) {
     if (ScenesManager* scenes = ScenesManager::Instance()) scenes->LoadTransitScreen();
   }
@@ -394,7 +392,7 @@ void RankManager::LogGameOver(std::optional<int32_t> gold) const {
                                 gold, fps);
 }
 
-void RankManager::ReportPlaced(int32_t index, int32_t rank) const {
+void RankManager::ReportFinish(int32_t index, int32_t rank) const {
   qv::EventStream::Emit("rank", {{"round", currentRound}, {"index", index}, {"rank", rank},
                                  {"player", index == PlayerDataManager::kPlayerIndex}});
 }

@@ -8,8 +8,9 @@
 #include <set>
 #include <string>
 
-#include "maps/Map.h"
 #include "core/Properties.h"
+#include "core/RoundReports.h"
+#include "maps/Map.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldSet.h"
 #include "platform/engine/Object.h"
@@ -22,8 +23,6 @@ class Text;
 }  // namespace qv
 
 namespace quorvix {
-
-class ExamplePlayer;
 
 class RankManager : public qv::Component {
  public:
@@ -67,7 +66,7 @@ class RankManager : public qv::Component {
   qv::Ref<qv::Image> imgFinishedFlag;
   qv::Ref<qv::Image> imgFinishCount;
   std::string spDeathFinish;
-  qv::Ref<ExamplePlayer> player;
+  qv::Ref<RoundPlayer> player;
   int32_t playerFinishRank = Properties::kNotPlaced;
   int32_t qualifiedCount = 0;
   int32_t eliminatedCount = 0;
@@ -86,7 +85,7 @@ class RankManager : public qv::Component {
   Properties& PlayerEntry() const;
   bool RoundOver() const;
   void SetTimeOver() const;
-  void ReportPlaced(int32_t index, int32_t rank) const;
+  void ReportFinish(int32_t index, int32_t rank) const;
   void ReportRoundOver(bool qualified) const;
   // Rounds 1 and 2: an elimination has left `target` characters, so the player, still in, goes on.
   virtual void QualifySurvivingPlayer(int32_t target);

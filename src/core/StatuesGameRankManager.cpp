@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "characters/ExamplePlayer.h"
 #include "core/PlayerDataManager.h"
 #include "core/ScenesManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -28,7 +27,7 @@ void StatuesGameRankManager::OnPlayerDeadUI() {
   StopRoutine(rankCheckSequence);
   PlayerRank = PlayerEntry().Rank;
   if (txtRank) txtRank->text = std::to_string(PlayerRank);
-  ReportPlaced(PlayerDataManager::kPlayerIndex, PlayerRank);
+  ReportFinish(PlayerDataManager::kPlayerIndex, PlayerRank);
 }
 
 // In round 1 enough shots can leave twenty characters before twenty have finished. The round ends

@@ -1,6 +1,6 @@
 #include "characters/obstacles/RotatorPhysic.h"
 
-#include "core/GameManager.h"
+#include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace quorvix {
@@ -22,7 +22,7 @@ qv::Routine RotatorPhysic::SpeedUp() {
 }
 
 void RotatorPhysic::UpdateMovement(qv::Vec3&, qv::Quat& goalRotation, float deltaTime) {
-  if (GameManager::Instance()->RoundStarting()) return;
+  if (RoundStarting()) return;
   qv::Vec3 ownUp = goalRotation * qv::axis::up;
   goalRotation = qv::AngleAxis(RotationSpeed * deltaTime, ownUp) * goalRotation;
 }

@@ -1,13 +1,13 @@
 #include "characters/race/RaceSteering.h"
 
 #include "characters/destination/DestinationManager.h"
-#include "core/GameManager.h"
+#include "core/RoundReports.h"
 #include "platform/engine/Time.h"
 
 namespace quorvix {
 
 bool RaceSteering::Reacting(float& timer, float randTime) {
-  if (GameManager::Instance()->RoundStarting()) return false;
+  if (RoundStarting()) return false;
   timer += qv::Time::DeltaTime();
   return timer > randTime;
 }

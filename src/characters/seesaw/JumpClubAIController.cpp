@@ -5,7 +5,7 @@
 
 #include "characters/CharacterAnimation.h"
 #include "core/PlayerDataManager.h"
-#include "core/RankManager.h"
+#include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -70,7 +70,7 @@ void JumpClubAIController::FallOut() {
     WaterSplash->transform().SetParent(nullptr);
     WaterSplash->Play();
   }
-  rank = RankManager::Instance()->FinishRank(index);
+  rank = ReportPlaced(index);
   PlayerDataManager* roster = PlayerDataManager::Instance();
   if (rank > 1 && roster && index >= 0 && index < static_cast<int>(roster->DinoList.size())) {
     roster->DinoList[index].Kill();

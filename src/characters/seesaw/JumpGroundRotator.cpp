@@ -1,6 +1,6 @@
 #include "characters/seesaw/JumpGroundRotator.h"
 
-#include "core/GameManager.h"
+#include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -15,7 +15,7 @@ void JumpGroundRotator::Start() {
 }
 
 void JumpGroundRotator::FixedUpdate() {
-  if (GameManager::Instance()->RoundStarting()) return;
+  if (RoundStarting()) return;
   const float degrees = rotationSpeed * qv::Time::FixedDeltaTime();
   transform().SetRotation(qv::AngleAxis(degrees, qv::axis::up) * transform().rotation());
 }

@@ -1,7 +1,7 @@
 #include "characters/seesaw/SeeSawAI.h"
 
 #include "characters/destination/DestinationManager.h"
-#include "core/GameManager.h"
+#include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -41,7 +41,7 @@ void SeeSawAI::Start() {
 }
 
 void SeeSawAI::Update() {
-  if (!Characters || GameManager::Instance()->RoundStarting()) return;
+  if (!Characters || RoundStarting()) return;
   timer += qv::Time::DeltaTime();
   if (timer <= randTime) return;
   Steer(*Characters);
