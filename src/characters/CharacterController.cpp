@@ -6,7 +6,7 @@
 #include "characters/CharacterMotion.h"
 #include "characters/ExamplePlayer.h"
 #include "characters/destination/DestinationManager.h"
-#include "characters/seesaw/SeeSawRider.h"
+#include "characters/obstacles/SeeSawRider.h"
 #include "core/PlayerDataManager.h"
 #include "core/RoundReports.h"
 #include "maps/RoundRules.h"
@@ -76,7 +76,7 @@ void CharacterController::AddVelocity(qv::Vec3 velocity) {
 }
 
 void CharacterController::OnDead() {
-  ReportFinish(index);
+  ReportPlaced(index);
   dead = true;
 }
 

@@ -1,4 +1,4 @@
-#include "characters/seesaw/SeeSaw.h"
+#include "characters/obstacles/SeeSaw.h"
 
 #include <algorithm>
 #include <cmath>

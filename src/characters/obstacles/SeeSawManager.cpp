@@ -1,4 +1,4 @@
-#include "characters/seesaw/SeeSawManager.h"
+#include "characters/obstacles/SeeSawManager.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

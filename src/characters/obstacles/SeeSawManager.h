@@ -3,7 +3,7 @@
 // ground collider it stands on.
 #include <vector>
 
-#include "characters/seesaw/SeeSaw.h"
+#include "characters/obstacles/SeeSaw.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Math.h"

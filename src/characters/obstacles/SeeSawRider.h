@@ -1,8 +1,8 @@
 #pragma once
 // How every character that rides see-saw planks tells a plank it stands on or has left it, from the
 // motor's ground callbacks. The controller carries `currentStanding` (the plank) and `OnASeeSaww`.
-#include "characters/seesaw/SeeSaw.h"
-#include "characters/seesaw/SeeSawManager.h"
+#include "characters/obstacles/SeeSaw.h"
+#include "characters/obstacles/SeeSawManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MotorDriver.h"
 #include "platform/physics/MotorReports.h"

@@ -1,7 +1,7 @@
 #include "characters/race/Race1AIController.h"
 
 #include "characters/race/RaceControllerFields.h"
-#include "characters/seesaw/SeeSawRider.h"
+#include "characters/obstacles/SeeSawRider.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace quorvix {

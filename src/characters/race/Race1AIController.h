@@ -3,7 +3,7 @@
 // piece it stands on and, by chance, when it runs into an obstacle or another bot.
 #include "characters/BaseAIController.h"
 #include "characters/race/RaceJumpRules.h"
-#include "characters/seesaw/SeeSaw.h"
+#include "characters/obstacles/SeeSaw.h"
 #include "platform/engine/Object.h"
 
 namespace quorvix {

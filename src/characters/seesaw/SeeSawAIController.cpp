@@ -1,6 +1,6 @@
 #include "characters/seesaw/SeeSawAIController.h"
 
-#include "characters/seesaw/SeeSawRider.h"
+#include "characters/obstacles/SeeSawRider.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace quorvix {

@@ -3,7 +3,7 @@
 // and off) and jumps within one unit of the far edge of the ground piece under it.
 #include "characters/BaseAIController.h"
 #include "characters/race/RaceJumpRules.h"
-#include "characters/seesaw/SeeSaw.h"
+#include "characters/obstacles/SeeSaw.h"
 #include "platform/engine/Object.h"
 
 namespace quorvix {

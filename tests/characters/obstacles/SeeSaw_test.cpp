@@ -1,10 +1,10 @@
-#include "characters/seesaw/SeeSaw.h"
+#include "characters/obstacles/SeeSaw.h"
 
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "characters/seesaw/SeeSawManager.h"
+#include "characters/obstacles/SeeSawManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"

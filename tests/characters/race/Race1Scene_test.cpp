@@ -9,8 +9,8 @@
 #include "characters/destination/DestinationManager.h"
 #include "characters/race/Race1AIController.h"
 #include "characters/seesaw/CourseJumps.h"
-#include "characters/seesaw/SeeSaw.h"
-#include "characters/seesaw/SeeSawManager.h"
+#include "characters/obstacles/SeeSaw.h"
+#include "characters/obstacles/SeeSawManager.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 

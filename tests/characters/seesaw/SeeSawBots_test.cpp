@@ -5,7 +5,7 @@
 #include "characters/seesaw/JumpClubAIController.h"
 #include "characters/seesaw/JumpClubDest.h"
 #include "characters/seesaw/JumpGroundRotator.h"
-#include "characters/seesaw/SeeSaw.h"
+#include "characters/obstacles/SeeSaw.h"
 #include "characters/seesaw/SeeSawAI.h"
 #include "characters/seesaw/SeeSawAIController.h"
 #include "characters/seesaw/SeeSawDestGetter.h"

@@ -8,7 +8,7 @@
 #include "characters/ExamplePlayer.h"
 #include "characters/race/Race1AI.h"
 #include "characters/race/Race1AIController.h"
-#include "characters/seesaw/SeeSaw.h"
+#include "characters/obstacles/SeeSaw.h"
 #include "platform/physics/PhysicsMover.h"
 
 namespace quorvix::test {

@@ -14,7 +14,7 @@
 #include "characters/obstacles/ObstacleRotateLoop.h"
 #include "characters/obstacles/RotatorPhysic.h"
 #include "characters/seesaw/CourseJumps.h"
-#include "characters/seesaw/SeeSaw.h"
+#include "characters/obstacles/SeeSaw.h"
 #include "characters/seesaw/SeeSawAIController.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
