@@ -1,10 +1,16 @@
-// The layers hold only if someone checks them: the platform knows nothing of the game, and the
-// game reaches SDL, GL and Bullet only through the platform's own types.
+// The layers hold only if someone checks them: the platform knows nothing of the game, the game
+// reaches SDL, GL and Bullet only through the platform's own types, each game folder includes only
+// folders ranked below it, and each library's CMake dependencies name what its files include.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSource = fs::path(QV_SOURCE_DIR) / "src";
-const char* const kGameFolders[] = {"core", "characters", "rounds", "profile", "online", "ads", "analytics", "ui"};
+const char* const kGameFolders[] = {"core", "characters", "rounds", "maps", "profile", "online", "ads", "analytics", "ui"};
 
 struct Include {
   fs::path file;
@@ -78,6 +84,203 @@ TEST(IncludeRules, TheCheckRecognisesWhatItForbids) {
     EXPECT_TRUE(IsPlatformLibraryHeader(forbidden)) << forbidden;
   }
   EXPECT_FALSE(IsPlatformLibraryHeader("platform/physics/MotorDriver.h"));
+}
+
+// The game's order, lowest first. A file may include its own folder and folders of a lower rank;
+// the longest folder that prefixes a path decides its rank.
+//  - maps, profile: the round table and the player's profile, plain data over the platform.
+//  - analytics: the event catalogue, read by everything above.
+//  - ui: the interface toolkit (widgets, toasts, popups, tweens, sound) the dialogs of online and
+//    ads are built from, so it stands below them.
+//  - online, ads: remote values, connectivity and prompts; the rewarded videos build on online.
+//  - characters/destination: the round's course and map, which the round systems read; it knows no
+//    character.
+//  - core: the match flow and the round systems (roster, scenes, spawner, ranks, summary).
+//  - characters/obstacles, characters, characters/race, characters/seesaw: the course pieces, the
+//    controllers that ride them, the race bots, the see-saw bots that jump by the race bots' rules.
+//  - rounds: one folder per round type; rounds include none of each other.
+//  - app: the program.
+const std::map<std::string, int> kRanks = {
+    {"platform", 0},           {"maps", 1},       {"profile", 1},
+    {"analytics", 2},          {"ui", 3},         {"online", 4},
+    {"ads", 5},                {"characters/destination", 6},
+    {"core", 7},               {"characters/obstacles", 8},
+    {"characters", 9},         {"characters/race", 10},
+    {"characters/seesaw", 11}, {"rounds", 12},    {"app", 13},
+};
+
+// The folder that ranks a path under src/: the longest key of kRanks that prefixes it, and for
+// rounds/ the round's own folder, so that rounds do not include each other.
+std::string RankedFolder(const std::string& path) {
+  std::string best;
+  for (const auto& [folder, rank] : kRanks) {
+    if (path.rfind(folder + "/", 0) == 0 && folder.size() > best.size()) best = folder;
+  }
+  if (best == "rounds") {
+    const size_t end = path.find('/', best.size() + 1);
+    if (end != std::string::npos) return path.substr(0, end);
+  }
+  return best;
+}
+
+int RankOf(const std::string& folder) {
+  const size_t slash = folder.find('/');
+  if (slash != std::string::npos && folder.compare(0, slash, "rounds") == 0) return kRanks.at("rounds");
+  return kRanks.at(folder);
+}
+
+// Includes against the order that cannot be broken yet, each with its reason. The list only
+// shrinks: an entry no include needs any more fails the test.
+struct Allowed {
+  const char* file;
+  const char* target;
+  const char* reason;
+};
+const Allowed kAllowed[] = {
+    {"ui/AudioManager.cpp", "core/ScenesManager.h",
+     "the music follows the scene type, which the scene sequencing decides from the roster's round lists"},
+    {"ui/MenuUI.cpp", "core/PlayerDataManager.h", "the lobby's play button restores the roster"},
+    {"ui/MenuUI.cpp", "core/ScenesManager.h", "the lobby's play button starts the match's scenes"},
+    {"ui/StatVisual.cpp", "core/PlayerDataManager.h", "the lobby's level and trophies are the roster's profile copy"},
+    {"ui/TextFollow.cpp", "core/PlayerDataManager.h", "a name tag reads the roster's bot names and flag"},
+    {"ui/EmojiUI.cpp", "characters/ExamplePlayer.h", "the emote wheel shows the emote over the player"},
+    {"online/InAppUpdateDialog.h", "core/UPDATE_MODE.h", "the update prompt's mode is the roster's remote value"},
+    {"online/InAppUpdateDialog.cpp", "core/PlayerDataManager.h", "the update prompt reads the roster's remote values"},
+    {"online/NetworkChecking.cpp", "core/PlayerDataManager.h", "the connectivity watch reads the roster's force_online"},
+    {"online/NetworkChecking.cpp", "core/ScenesManager.h", "the offline panel's button goes back to the lobby"},
+};
+
+bool IsAllowed(const std::string& file, const std::string& target) {
+  return std::ranges::any_of(kAllowed, [&](const Allowed& a) { return file == a.file && target == a.target; });
+}
+
+std::string SourcePath(const fs::path& file) { return fs::relative(file, kSource).generic_string(); }
+
+// Game includes between folders: source folder -> target folder -> the includes.
+using FolderGraph = std::map<std::string, std::map<std::string, std::vector<Include>>>;
+
+FolderGraph GameGraph() {
+  FolderGraph graph;
+  for (const auto& entry : fs::directory_iterator(kSource)) {
+    if (!entry.is_directory() || entry.path().filename() == "platform") continue;
+    for (const Include& include : IncludesUnder(entry.path())) {
+      const std::string from = RankedFolder(SourcePath(include.file));
+      const std::string to = RankedFolder(include.target);
+      if (from.empty() || to.empty() || from == to) continue;
+      graph[from][to].push_back(include);
+    }
+  }
+  return graph;
+}
+
+TEST(IncludeRules, EveryGameFolderHasARank) {
+  for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string path = SourcePath(entry.path());
+    if (path.rfind("platform/", 0) == 0 || entry.path().extension() == ".txt") continue;
+    EXPECT_FALSE(RankedFolder(path).empty()) << path << " is in no ranked folder";
+  }
+}
+
+TEST(IncludeRules, GameFoldersIncludeOnlyLowerRanks) {
+  std::set<std::pair<std::string, std::string>> used;
+  std::ostringstream ranks;
+  std::map<int, std::set<std::string>> byRank;
+  const FolderGraph graph = GameGraph();
+  for (const auto& [from, targets] : graph) {
+    byRank[RankOf(from)].insert(from);
+    for (const auto& [to, includes] : targets) {
+      byRank[RankOf(to)].insert(to);
+      for (const Include& include : includes) {
+        const std::string file = SourcePath(include.file);
+        if (RankOf(to) < RankOf(from)) continue;
+        if (IsAllowed(file, include.target)) {
+          used.emplace(file, include.target);
+          continue;
+        }
+        ADD_FAILURE() << Describe(include) << ": " << from << " (rank " << RankOf(from) << ") may not include " << to
+                      << " (rank " << RankOf(to) << ")";
+      }
+    }
+  }
+  for (const Allowed& allowed : kAllowed) {
+    EXPECT_TRUE(used.contains({allowed.file, allowed.target}))
+        << allowed.file << " no longer includes " << allowed.target << " against the order: drop it from the list";
+  }
+  for (const auto& [rank, folders] : byRank) {
+    ranks << "rank " << rank << ":";
+    for (const std::string& folder : folders) {
+      ranks << " " << folder;
+      if (auto edges = graph.find(folder); edges != graph.end()) {
+        ranks << " ->";
+        for (const auto& [to, includes] : edges->second) ranks << " " << to;
+        ranks << ";";
+      }
+    }
+    ranks << "\n";
+  }
+  std::printf("%s", ranks.str().c_str());
+}
+
+TEST(IncludeRules, TheRanksReadPathsByTheirLongestFolder) {
+  EXPECT_EQ(RankedFolder("characters/destination/Map.h"), "characters/destination");
+  EXPECT_EQ(RankedFolder("characters/CharacterController.h"), "characters");
+  EXPECT_EQ(RankedFolder("rounds/hexagon/HexCell.h"), "rounds/hexagon");
+  EXPECT_EQ(RankedFolder("nlohmann/json.hpp"), "");
+  EXPECT_LT(RankOf("core"), RankOf("characters"));
+  EXPECT_EQ(RankOf("rounds/hexagon"), RankOf("rounds/tilefall"));
+}
+
+// Each folder of src/ with a CMakeLists.txt is one library; its qv_library() call names its
+// dependencies.
+struct Library {
+  std::string name;
+  std::set<std::string> deps;
+};
+
+std::map<std::string, Library> Libraries() {
+  static const std::regex call(R"(qv_library\((\w+)([^)]*)\))");
+  static const std::regex word(R"([A-Za-z_][\w:]*)");
+  std::map<std::string, Library> libraries;
+  for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+    if (entry.path().filename() != "CMakeLists.txt") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string body = std::regex_replace(text.str(), std::regex("#[^\n]*"), "");
+    body = std::regex_replace(body, std::regex(R"(\$<TARGET_NAME_IF_EXISTS:(\w+)>)"), "$1");
+    std::smatch match;
+    if (!std::regex_search(body, match, call)) continue;
+    Library library{match[1], {}};
+    const std::string args = match[2];
+    for (auto it = std::sregex_iterator(args.begin(), args.end(), word); it != std::sregex_iterator(); ++it) {
+      const std::string dep = (*it)[0];
+      if (dep != "DEPS") library.deps.insert(dep);
+    }
+    libraries[SourcePath(entry.path().parent_path())] = library;
+  }
+  return libraries;
+}
+
+// The library a path under src/ belongs to: the nearest folder above it with a library.
+const Library* LibraryOf(const std::map<std::string, Library>& libraries, std::string path) {
+  for (size_t slash = path.rfind('/'); slash != std::string::npos; slash = path.rfind('/')) {
+    path.resize(slash);
+    if (auto found = libraries.find(path); found != libraries.end()) return &found->second;
+  }
+  return nullptr;
+}
+
+TEST(IncludeRules, EachLibraryNamesWhatItsFilesInclude) {
+  const std::map<std::string, Library> libraries = Libraries();
+  ASSERT_TRUE(libraries.contains("core"));
+  for (const Include& include : IncludesUnder(kSource)) {
+    const Library* from = LibraryOf(libraries, SourcePath(include.file));
+    const Library* to = LibraryOf(libraries, include.target);
+    if (!from || !to || from == to || !fs::exists(kSource / include.target)) continue;
+    EXPECT_TRUE(from->deps.contains(to->name))
+        << Describe(include) << ": " << from->name << " does not name " << to->name << " in its CMake dependencies";
+  }
 }
 
 }  // namespace
