@@ -15,8 +15,8 @@ class RaceJumpRules {
   static constexpr float kStuckDistance = 1;           // horizontal units a bot must gain to count as moving
   static constexpr float kStuckSeconds = 2;
 
-  // True with `percent` chance in a hundred.
-  static bool Chance(int percent) { return qv::Random::Range(0, 100) < percent; }
+  // True with `percent` chance in a hundred; no draw from the random source for none at all.
+  static bool Chance(int percent) { return percent > 0 && qv::Random::Range(0, 100) < percent; }
 
   static bool IsAnotherBot(const qv::Collider& collider, const qv::Component& self) {
     return collider.CompareTag(self.tag());
@@ -41,9 +41,9 @@ class RaceJumpRules {
   }
 
   template <typename Controller>
-  static void OnMovementHit(Controller& c, const qv::Collider& collider, int obstaclePercent) {
+  static void OnMovementHit(Controller& c, const qv::Collider& collider, int obstaclePercent, int botPercent) {
     if (collider.CompareTag("Obstacle") && Chance(obstaclePercent)) c.forceJump = true;
-    if (IsAnotherBot(collider, c) && Chance(50)) c.forceJump = true;
+    if (IsAnotherBot(collider, c) && Chance(botPercent)) c.forceJump = true;
   }
 
   // A bot that has not gained kStuckDistance horizontally for longer than timeAllowNotMove jumps,

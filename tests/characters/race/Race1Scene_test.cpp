@@ -7,7 +7,7 @@
 
 #include "characters/CourseScene.h"
 #include "characters/destination/DestinationManager.h"
-#include "characters/race/Race1AIController.h"
+#include "characters/race/RaceBots.h"
 #include "characters/seesaw/CourseJumps.h"
 #include "characters/obstacles/SeeSaw.h"
 #include "characters/obstacles/SeeSawManager.h"

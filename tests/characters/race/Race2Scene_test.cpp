@@ -12,7 +12,7 @@
 #include "characters/obstacles/CylinderRollingSpawner.h"
 #include "characters/obstacles/ObjectMove2Point.h"
 #include "characters/obstacles/ObstacleRotateLoop.h"
-#include "characters/race/Race2AIController.h"
+#include "characters/race/RaceBots.h"
 #include "characters/seesaw/CourseJumps.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"

@@ -11,7 +11,7 @@
 #include "characters/obstacles/CylinderRollingSpawner.h"
 #include "characters/obstacles/ObjectRotateAroundAxis.h"
 #include "characters/obstacles/ObstacleRotateLoop.h"
-#include "characters/race/Race4DestGetter.h"
+#include "characters/race/RaceBots.h"
 #include "platform/engine/World.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Collider.h"

@@ -3,13 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/CourseFixture.h"
-#include "characters/race/Race1AI.h"
-#include "characters/race/Race1AIController.h"
-#include "characters/race/Race1DestGetter.h"
-#include "characters/race/Race2AI.h"
-#include "characters/race/Race2AIController.h"
-#include "characters/race/Race3AI.h"
-#include "characters/race/Race3AIController.h"
+#include "characters/race/RaceBotPrefab.h"
+#include "characters/race/RaceBots.h"
 
 namespace quorvix::test {
 namespace {
@@ -39,6 +34,7 @@ class RaceBots : public Course {
   template <typename Controller, typename Brain>
   Controller& AddRaceBot(qv::Vec3 position) {
     auto& bot = CharacterBuilder::BuildBot<Controller, Brain>(world, CharacterAnimatorController());
+    TakeJumpRulesFromPrefab(bot);
     bot.SetStartPosition(position);
     return bot;
   }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "characters/race/Race1DestGetter.h"
-#include "characters/race/Race4DestGetter.h"
+#include "characters/race/RaceBots.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/render/MeshCache.h"

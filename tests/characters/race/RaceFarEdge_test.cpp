@@ -4,18 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/CourseFixture.h"
-#include "characters/race/Race1AI.h"
-#include "characters/race/Race1AIController.h"
-#include "characters/race/Race1DestGetter.h"
-#include "characters/race/Race2AI.h"
-#include "characters/race/Race2AIController.h"
-#include "characters/race/Race2DestGetter.h"
-#include "characters/race/Race3AI.h"
-#include "characters/race/Race3AIController.h"
-#include "characters/race/Race3DestGetter.h"
-#include "characters/race/Race4AI.h"
-#include "characters/race/Race4AIController.h"
-#include "characters/race/Race4DestGetter.h"
+#include "characters/race/RaceBotPrefab.h"
+#include "characters/race/RaceBots.h"
 
 namespace quorvix::test {
 namespace {
@@ -45,6 +35,7 @@ class RaceFarEdge : public Course {
   typename R::Controller& AddBot(qv::Vec3 position) {
     auto& bot =
         CharacterBuilder::BuildBot<typename R::Controller, typename R::Brain>(world, CharacterAnimatorController());
+    TakeJumpRulesFromPrefab(bot);
     bot.SetStartPosition(position);
     return bot;
   }

@@ -6,8 +6,7 @@
 #include "characters/CharacterController.h"
 #include "characters/CourseFixture.h"
 #include "characters/ExamplePlayer.h"
-#include "characters/race/Race1AI.h"
-#include "characters/race/Race1AIController.h"
+#include "characters/race/RaceBots.h"
 #include "characters/obstacles/SeeSaw.h"
 #include "platform/physics/PhysicsMover.h"
 

@@ -1,36 +1,33 @@
-#include "characters/race/Race4AI.h"
+#include "characters/race/RaceAI.h"
 
 #include "characters/race/RaceSteering.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 
 namespace quorvix {
 
-QV_COMPONENT(Race4AI, fields.Add("trfEmojiHolder", &BaseAI::trfEmojiHolder));
-
-void Race4AI::Awake() {
-  Characters = gameObject().GetComponentInChildren<Race4AIController>();
+void RaceAI::Awake() {
+  Characters = gameObject().GetComponentInChildren<RaceAIController>();
   inputs = AICharacterInputs{};
   timer = 0;
   randTime = qv::Random::Range(0.f, RaceSteering::kMaxReactionSeconds);
 }
 
-void Race4AI::OnEnable() {
+void RaceAI::OnEnable() {
   BaseAI::OnEnable();
   if (!Characters) return;
   firstDestinationPending = !RaceSteering::AskFirstDestination(*Characters);
   DressFromRoster(*Characters, Characters->GetIndex());
 }
 
-void Race4AI::Start() {
+void RaceAI::Start() {
   BaseAI::Start();
   if (firstDestinationPending && Characters) Characters->GetNewDestination();
   firstDestinationPending = false;
   lastposZ = RaceSteering::FinishRunOutZ();
 }
 
-void Race4AI::Update() {
+void RaceAI::Update() {
   if (!Characters || !RaceSteering::Reacting(timer, randTime)) return;
   RaceSteering::Steer(*Characters, inputs, currentDirection, lastposZ, gameObject());
 }

@@ -1,15 +1,16 @@
 #pragma once
-// The Race4 bot's brain: steers its controller along the course's destinations (see RaceSteering).
+// The race bot's brain, one for every race course: steers its controller along the course's
+// destinations (see RaceSteering).
 #include "characters/AICharacterInputs.h"
 #include "characters/BaseAI.h"
-#include "characters/race/Race4AIController.h"
+#include "characters/race/RaceAIController.h"
 #include "platform/engine/Object.h"
 
 namespace quorvix {
 
-class Race4AI : public BaseAI {
+class RaceAI : public BaseAI {
  public:
-  qv::Ref<Race4AIController> Characters;
+  qv::Ref<RaceAIController> Characters;
   qv::Vec3 currentDirection{0};
   AICharacterInputs inputs;
   bool Starting = false;
