@@ -27,16 +27,16 @@ constexpr float kHideAfterFinishSeconds = 1;
 }  // namespace
 
 void BaseAIController::SetInputs(AICharacterInputs& inputs) {
-  _moveInputVector = inputs.MoveVector;
-  _lookInputVector = inputs.LookVector;
+  motionState._moveInputVector = inputs.MoveVector;
+  motionState._lookInputVector = inputs.LookVector;
   if (inputs.StartJump) {
-    CharacterMotion::RequestJump(*this);
+    CharacterMotion::RequestJump(motionState, thisAnimator.Get());
     inputs.StartJump = false;
   }
 }
 
 void BaseAIController::AddVelocity(qv::Vec3 velocity) {
-  if (CurrentCharacterState == CharacterState::Default) _internalVelocityAdd += velocity;
+  if (CurrentCharacterState == CharacterState::Default) motionState._internalVelocityAdd += velocity;
 }
 
 void BaseAIController::GetNewDestination() {
@@ -61,7 +61,7 @@ void BaseAIController::EnsureSetter() { Motor->SetController(this); }
 
 void BaseAIController::Start() {
   isOnCheckPoint = false;
-  recentlyRespawn = false;
+  motionState.recentlyRespawn = false;
   finish = false;
   CharacterModelType modelType = CharacterModelType::Dino;
   if (PlayerDataManager* roster = PlayerDataManager::Instance();
@@ -94,13 +94,13 @@ void BaseAIController::BeforeCharacterUpdate(float) { RespawnCheck(); }
 
 void BaseAIController::UpdateRotation(qv::Quat& rotation, float deltaTime) {
   // No turning in the air after its own jump.
-  if (CurrentCharacterState != CharacterState::Default || _jumpConsumed) return;
-  CharacterMotion::TurnTowardsLook(*this, rotation, deltaTime);
+  if (CurrentCharacterState != CharacterState::Default || motionState._jumpConsumed) return;
+  CharacterMotion::TurnTowardsLook(*Motor, motion, motionState, rotation, deltaTime);
 }
 
 void BaseAIController::UpdateVelocity(qv::Vec3& velocity, float deltaTime) {
   if (CurrentCharacterState != CharacterState::Default) return;
-  CharacterMotion::UpdateVelocity(*this, velocity, deltaTime);
+  CharacterMotion::UpdateVelocity(*Motor, motion, motionState, thisAnimator.Get(), velocity, deltaTime);
 }
 
 void BaseAIController::PostGroundingUpdate(float) {
@@ -111,7 +111,7 @@ void BaseAIController::PostGroundingUpdate(float) {
 
 void BaseAIController::AfterCharacterUpdate(float deltaTime) {
   if (CurrentCharacterState != CharacterState::Default) return;
-  CharacterMotion::AfterCharacterUpdate(*this, deltaTime);
+  CharacterMotion::AfterCharacterUpdate(*Motor, motion, motionState, deltaTime);
 }
 
 bool BaseAIController::IsColliderValidForCollisions(qv::Collider& collider) {
@@ -165,8 +165,8 @@ void BaseAIController::RespawnCheck() {
     thisAnimator->SetBool("Running", false);
     thisAnimator->SetTrigger("Idle");
   }
-  recentlyRespawn = true;
-  _jumpConsumed = false;
+  motionState.recentlyRespawn = true;
+  motionState._jumpConsumed = false;
 }
 
 }  // namespace quorvix

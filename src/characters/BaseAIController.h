@@ -3,7 +3,6 @@
 // physics step from the brain's inputs, jumps, bounces off obstacles, respawns at checkpoints after
 // a fall, reports the finish line of a race and follows the destinations of the registry. Map
 // controllers derive from it and supply ReadyToJump.
-#include <limits>
 #include <vector>
 
 #include "characters/AICharacterInputs.h"
@@ -25,34 +24,15 @@ class BaseAIController : public qv::Component, public MotorCallbacks, public IEn
  public:
   qv::Ref<qv::MotorDriver> Motor;
 
-  float MaxStableMoveSpeed = 10;  // units per second
-  float StableMovementSharpness = 15;
-  float OrientationSharpness = 10;
-  float MaxAirMoveSpeed = 100;
-  float AirAccelerationSpeed = 15;
-  float Drag = 0.1f;
-  bool AllowJumpingWhenSliding = false;
-  float JumpUpSpeed = 10;
-  float JumpScalableForwardSpeed = 10;
-  float JumpPreGroundingGraceTime = 0;   // seconds
-  float JumpPostGroundingGraceTime = 0;  // seconds
+  MotionSettings motion;
   std::vector<qv::Ref<qv::Collider>> IgnoredColliders;
-  bool OrientTowardsGravity = false;
-  qv::Vec3 Gravity{0, -30, 0};
   qv::Ref<qv::Transform> MeshRoot;
   qv::Ref<qv::Transform> CameraFollowPoint;
   float simulatedCharacterMass = 0.015f;
   qv::Ref<qv::Animator> thisAnimator;  // chosen at scene start by the character's model type
   CharacterState CurrentCharacterState = CharacterState::Default;
 
-  qv::Vec3 _moveInputVector{0};
-  qv::Vec3 _lookInputVector{0};
-  bool _jumpRequested = false;
-  bool _jumpConsumed = false;  // used, and not grounded since
-  bool _jumpedThisFrame = false;
-  float _timeSinceJumpRequested = std::numeric_limits<float>::infinity();
-  float _timeSinceLastAbleToJump = 0;
-  qv::Vec3 _internalVelocityAdd{0};  // added at the next velocity update
+  MotionState motionState;
 
   qv::Vec3 originPos{0};
   qv::Bounds checkPoint;  // world box of the last checkpoint stood on; a zero box before any
@@ -60,7 +40,6 @@ class BaseAIController : public qv::Component, public MotorCallbacks, public IEn
   bool isOnCheckPoint = false;
   int currentIndex = 0;  // into the registry's destinations
   qv::Ref<qv::Transform> checkPointPos;
-  bool recentlyRespawn = false;  // zero the velocity at the next velocity update
   bool finish = false;
   int index = 0;  // roster index
   int rank = 0;
@@ -71,7 +50,7 @@ class BaseAIController : public qv::Component, public MotorCallbacks, public IEn
   // Map controllers register with this: QV_COMPONENT(RaceAIController, BaseAIController::AddFields(fields)).
   template <typename Owner>
   static void AddFields(qv::FieldSet<Owner>& fields) {
-    CharacterMotion::AddTuningFields<BaseAIController>(fields);
+    CharacterMotion::AddControllerFields<BaseAIController>(fields);
   }
 
   // Brain to controller.

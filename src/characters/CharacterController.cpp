@@ -22,7 +22,7 @@ namespace quorvix {
 
 QV_ENUM(OrientationMethod, {"TowardsCamera", OrientationMethod::TowardsCamera},
         {"TowardsMovement", OrientationMethod::TowardsMovement});
-QV_COMPONENT(CharacterController, CharacterMotion::AddTuningFields<CharacterController>(fields);
+QV_COMPONENT(CharacterController, CharacterMotion::AddControllerFields<CharacterController>(fields);
              fields.Add("OrientationMethod", &CharacterController::OrientationMethod)
                  .Add("WaterSplash", &CharacterController::WaterSplash));
 
@@ -66,13 +66,13 @@ void CharacterController::SetInputs(const PlayerCharacterInputs& inputs) {
   }
   qv::Quat cameraPlanarRotation = qv::LookRotation(cameraPlanarDirection, up);
   if (CurrentCharacterState != CharacterState::Default) return;
-  _moveInputVector = cameraPlanarRotation * move;
-  if (OrientationMethod == quorvix::OrientationMethod::TowardsMovement) _lookInputVector = qv::Normalized(_moveInputVector);
-  if (inputs.JumpDown) CharacterMotion::RequestJump(*this);
+  motionState._moveInputVector = cameraPlanarRotation * move;
+  if (OrientationMethod == quorvix::OrientationMethod::TowardsMovement) motionState._lookInputVector = qv::Normalized(motionState._moveInputVector);
+  if (inputs.JumpDown) CharacterMotion::RequestJump(motionState, thisAnimator.Get());
 }
 
 void CharacterController::AddVelocity(qv::Vec3 velocity) {
-  if (CurrentCharacterState == CharacterState::Default) _internalVelocityAdd += velocity;
+  if (CurrentCharacterState == CharacterState::Default) motionState._internalVelocityAdd += velocity;
 }
 
 void CharacterController::OnDead() {
@@ -110,12 +110,12 @@ bool CharacterController::IsFalling() const {
 
 void CharacterController::UpdateRotation(qv::Quat& rotation, float deltaTime) {
   if (CurrentCharacterState != CharacterState::Default || IsFalling()) return;
-  CharacterMotion::TurnTowardsLook(*this, rotation, deltaTime);
+  CharacterMotion::TurnTowardsLook(*Motor, motion, motionState, rotation, deltaTime);
 }
 
 void CharacterController::UpdateVelocity(qv::Vec3& velocity, float deltaTime) {
   if (CurrentCharacterState != CharacterState::Default) return;
-  CharacterMotion::UpdateVelocity(*this, velocity, deltaTime);
+  CharacterMotion::UpdateVelocity(*Motor, motion, motionState, thisAnimator.Get(), velocity, deltaTime);
   if (IsFalling()) {
     velocity.x = 0;
     velocity.z = 0;
@@ -130,7 +130,7 @@ void CharacterController::PostGroundingUpdate(float) {
 
 void CharacterController::AfterCharacterUpdate(float deltaTime) {
   if (CurrentCharacterState != CharacterState::Default) return;
-  CharacterMotion::AfterCharacterUpdate(*this, deltaTime);
+  CharacterMotion::AfterCharacterUpdate(*Motor, motion, motionState, deltaTime);
 }
 
 bool CharacterController::IsColliderValidForCollisions(qv::Collider& collider) {
@@ -201,7 +201,7 @@ void CharacterController::RespawnCheck() {
               qv::Random::Range(min.z, max.z)};
   }
   Motor->SetPosition(target, false);
-  recentlyRespawn = true;
+  motionState.recentlyRespawn = true;
 }
 
 }  // namespace quorvix

@@ -3,9 +3,9 @@
 // player's own contact reactions (spinners knock the player over, bounce pads push, see-saw planks
 // tilt under the player) and falls that respawn at the last checkpoint on race maps and eliminate
 // elsewhere.
-#include <limits>
 #include <vector>
 
+#include "characters/CharacterMotion.h"
 #include "characters/CharacterState.h"
 #include "characters/MotorCallbacks.h"
 #include "characters/OrientationMethod.h"
@@ -30,39 +30,19 @@ class CharacterController : public qv::Component, public MotorCallbacks {
 
   qv::Ref<qv::MotorDriver> Motor;
 
-  float MaxStableMoveSpeed = 10;  // units per second
-  float StableMovementSharpness = 15;
-  float OrientationSharpness = 10;
+  MotionSettings motion;
   quorvix::OrientationMethod OrientationMethod = quorvix::OrientationMethod::TowardsCamera;
-  float MaxAirMoveSpeed = 100;
-  float AirAccelerationSpeed = 15;
-  float Drag = 0.1f;
-  bool AllowJumpingWhenSliding = false;
-  float JumpUpSpeed = 10;
-  float JumpScalableForwardSpeed = 10;
-  float JumpPreGroundingGraceTime = 0;   // seconds
-  float JumpPostGroundingGraceTime = 0;  // seconds
   std::vector<qv::Ref<qv::Collider>> IgnoredColliders;
-  bool OrientTowardsGravity = false;
-  qv::Vec3 Gravity{0, -30, 0};
   qv::Ref<qv::Transform> MeshRoot;
   qv::Ref<qv::Transform> CameraFollowPoint;
   float simulatedCharacterMass = 0.015f;
   qv::Ref<qv::Animator> thisAnimator;  // chosen at scene start by the player's model type
   CharacterState CurrentCharacterState = CharacterState::Default;
 
-  qv::Vec3 _moveInputVector{0};
-  qv::Vec3 _lookInputVector{0};
-  bool _jumpRequested = false;
-  bool _jumpConsumed = false;
-  bool _jumpedThisFrame = false;
-  float _timeSinceJumpRequested = std::numeric_limits<float>::infinity();
-  float _timeSinceLastAbleToJump = 0;
-  qv::Vec3 _internalVelocityAdd{0};
+  MotionState motionState;
 
   qv::Vec3 originPos{0};
   qv::Bounds checkPoint;  // a zero box before any checkpoint
-  bool recentlyRespawn = false;
   bool isOnCheckPoint = false;
   int index = 0;  // roster index
   bool isBouncing = false;

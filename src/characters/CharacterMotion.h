@@ -1,11 +1,9 @@
 #pragma once
 // The motion rules bots and the player share: turning toward the look input, ground and air
-// velocity, the jump with its grace times, and the velocity impulses. Both controllers carry the
-// same tuning and state fields under the same names, so one set of rules serves both.
-#include <cmath>
+// velocity, the jump with its grace times, and the velocity impulses. Each controller holds the
+// tuning (MotionSettings) and what the rules carry between steps (MotionState); the rules take them.
+#include <limits>
 
-#include "characters/CharacterAnimation.h"
-#include "characters/CharacterState.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/FieldSet.h"
 #include "platform/math/Math.h"
@@ -13,144 +11,82 @@
 
 namespace quorvix {
 
+// Tuning of a character's motion. Lengths in units; a sharpness s closes the share 1 - e^(-s t) of
+// the gap to its target in t seconds.
+struct MotionSettings {
+  float MaxStableMoveSpeed = 10;         // units per second on stable ground, at full stick
+  float StableMovementSharpness = 15;    // per second, toward the target ground velocity
+  float OrientationSharpness = 10;       // per second, toward the look direction
+  float MaxAirMoveSpeed = 100;           // units per second, planar, that air control may reach
+  float AirAccelerationSpeed = 15;       // units per second squared of air control
+  float Drag = 0.1f;                     // per second, in the air
+  bool AllowJumpingWhenSliding = false;  // unstable ground counts as ground for the jump
+  float JumpUpSpeed = 10;                // units per second, along the character's up
+  float JumpScalableForwardSpeed = 10;   // units per second added along the move input, at full stick
+  float JumpPreGroundingGraceTime = 0;   // seconds a jump request waits for ground
+  float JumpPostGroundingGraceTime = 0;  // seconds after leaving ground that a jump still goes
+  bool OrientTowardsGravity = false;     // the character's up turns against gravity
+  qv::Vec3 Gravity{0, -30, 0};           // units per second squared
+};
+
+// What the rules carry from one step to the next.
+struct MotionState {
+  qv::Vec3 _moveInputVector{0};
+  qv::Vec3 _lookInputVector{0};
+  bool _jumpRequested = false;
+  bool _jumpConsumed = false;  // used, and not grounded since
+  bool _jumpedThisFrame = false;
+  float _timeSinceJumpRequested = std::numeric_limits<float>::infinity();
+  float _timeSinceLastAbleToJump = 0;
+  qv::Vec3 _internalVelocityAdd{0};  // added at the next velocity update
+  bool recentlyRespawn = false;      // zero the velocity at the next velocity update
+};
+
 class CharacterMotion {
  public:
-  // The scene-file fields both controllers share, under their own names.
+  // The scene-file names of the settings, flat on the controller that holds them.
+  template <typename Owner, typename Base>
+  static void AddSettingsFields(qv::FieldSet<Owner>& fields, MotionSettings Base::*settings) {
+    fields.Add("MaxStableMoveSpeed", settings, &MotionSettings::MaxStableMoveSpeed)
+        .Add("StableMovementSharpness", settings, &MotionSettings::StableMovementSharpness)
+        .Add("OrientationSharpness", settings, &MotionSettings::OrientationSharpness)
+        .Add("MaxAirMoveSpeed", settings, &MotionSettings::MaxAirMoveSpeed)
+        .Add("AirAccelerationSpeed", settings, &MotionSettings::AirAccelerationSpeed)
+        .Add("Drag", settings, &MotionSettings::Drag)
+        .Add("AllowJumpingWhenSliding", settings, &MotionSettings::AllowJumpingWhenSliding)
+        .Add("JumpUpSpeed", settings, &MotionSettings::JumpUpSpeed)
+        .Add("JumpScalableForwardSpeed", settings, &MotionSettings::JumpScalableForwardSpeed)
+        .Add("JumpPreGroundingGraceTime", settings, &MotionSettings::JumpPreGroundingGraceTime)
+        .Add("JumpPostGroundingGraceTime", settings, &MotionSettings::JumpPostGroundingGraceTime)
+        .Add("OrientTowardsGravity", settings, &MotionSettings::OrientTowardsGravity)
+        .Add("Gravity", settings, &MotionSettings::Gravity);
+  }
+
+  // The scene-file fields every controller moved by these rules shares: its motor, the settings and
+  // the body parts the motor and camera use.
   template <typename Controller, typename Owner>
-  static void AddTuningFields(qv::FieldSet<Owner>& fields) {
-    fields.Add("Motor", &Controller::Motor)
-        .Add("MaxStableMoveSpeed", &Controller::MaxStableMoveSpeed)
-        .Add("StableMovementSharpness", &Controller::StableMovementSharpness)
-        .Add("OrientationSharpness", &Controller::OrientationSharpness)
-        .Add("MaxAirMoveSpeed", &Controller::MaxAirMoveSpeed)
-        .Add("AirAccelerationSpeed", &Controller::AirAccelerationSpeed)
-        .Add("Drag", &Controller::Drag)
-        .Add("AllowJumpingWhenSliding", &Controller::AllowJumpingWhenSliding)
-        .Add("JumpUpSpeed", &Controller::JumpUpSpeed)
-        .Add("JumpScalableForwardSpeed", &Controller::JumpScalableForwardSpeed)
-        .Add("JumpPreGroundingGraceTime", &Controller::JumpPreGroundingGraceTime)
-        .Add("JumpPostGroundingGraceTime", &Controller::JumpPostGroundingGraceTime)
-        .Add("IgnoredColliders", &Controller::IgnoredColliders)
-        .Add("OrientTowardsGravity", &Controller::OrientTowardsGravity)
-        .Add("Gravity", &Controller::Gravity)
+  static void AddControllerFields(qv::FieldSet<Owner>& fields) {
+    fields.Add("Motor", &Controller::Motor);
+    AddSettingsFields(fields, &Controller::motion);
+    fields.Add("IgnoredColliders", &Controller::IgnoredColliders)
         .Add("MeshRoot", &Controller::MeshRoot)
         .Add("CameraFollowPoint", &Controller::CameraFollowPoint)
         .Add("simulatedCharacterMass", &Controller::simulatedCharacterMass);
   }
 
-  template <typename Controller>
-  static void TurnTowardsLook(Controller& c, qv::Quat& rotation, float deltaTime) {
-    qv::MotorDriver& motor = *c.Motor;
-    if (qv::SqrMagnitude(c._lookInputVector) > 0 && c.OrientationSharpness > 0) {
-      qv::Vec3 smoothedLook = qv::Normalized(qv::Slerp(motor.CharacterForward(), c._lookInputVector,
-                                                       1 - std::exp(-c.OrientationSharpness * deltaTime)));
-      rotation = qv::LookRotation(smoothedLook, motor.CharacterUp());
-    }
-    if (c.OrientTowardsGravity) rotation = qv::FromToRotation(rotation * qv::axis::up, -c.Gravity) * rotation;
-  }
-
-  template <typename Controller>
-  static void UpdateVelocity(Controller& c, qv::Vec3& velocity, float deltaTime) {
-    qv::MotorDriver& motor = *c.Motor;
-    const qv::GroundingReport& ground = motor.GroundingStatus();
-    const qv::Vec3 up = motor.CharacterUp();
-    if (ground.isStableOnGround) {
-      FollowGround(c, velocity, deltaTime);
-    } else {
-      if (qv::SqrMagnitude(c._moveInputVector) > 0) {
-        qv::Vec3 added = c._moveInputVector * c.AirAccelerationSpeed * deltaTime;
-        // Steep ground: no climbing it by air control.
-        if (ground.foundAnyGround) {
-          added = qv::ProjectOnPlane(added, qv::Normalized(glm::cross(glm::cross(up, ground.groundNormal), up)));
-        }
-        qv::Vec3 planar = qv::ProjectOnPlane(velocity + added, up);
-        if (qv::Magnitude(planar) > c.MaxAirMoveSpeed && glm::dot(c._moveInputVector, planar) >= 0) {
-          added = qv::Vec3(0);
-        } else {
-          added = qv::ClampMagnitude(planar, c.MaxAirMoveSpeed) - qv::ProjectOnPlane(velocity, up);
-        }
-        velocity += added;
-      }
-      velocity += c.Gravity * deltaTime;
-      velocity *= 1.f / (1.f + c.Drag * deltaTime);
-    }
-
-    c._jumpedThisFrame = false;
-    c._timeSinceJumpRequested += deltaTime;
-    if (c._jumpRequested && !c._jumpConsumed &&
-        (IsGrounded(c) || c._timeSinceLastAbleToJump <= c.JumpPostGroundingGraceTime)) {
-      qv::Vec3 jumpDirection = up;
-      if (ground.foundAnyGround && !ground.isStableOnGround) jumpDirection = ground.groundNormal;
-      motor.ForceUnground(0.1f);
-      velocity += jumpDirection * c.JumpUpSpeed - qv::Project(velocity, up);
-      velocity += c._moveInputVector * c.JumpScalableForwardSpeed;
-      c._jumpedThisFrame = true;
-      c._jumpRequested = false;
-      c._jumpConsumed = true;
-    }
-
-    if (qv::SqrMagnitude(c._internalVelocityAdd) > 0) {
-      velocity += c._internalVelocityAdd;
-      c._internalVelocityAdd = qv::Vec3(0);
-    }
-    if (c.recentlyRespawn) {
-      velocity = qv::Vec3(0);
-      c.recentlyRespawn = false;
-    }
-  }
-
-  template <typename Controller>
-  static void AfterCharacterUpdate(Controller& c, float deltaTime) {
-    if (c._jumpRequested && c._timeSinceJumpRequested > c.JumpPreGroundingGraceTime) c._jumpRequested = false;
-    if (IsGrounded(c)) {
-      if (!c._jumpedThisFrame) c._jumpConsumed = false;
-      c._timeSinceLastAbleToJump = 0;
-    } else {
-      c._timeSinceLastAbleToJump += deltaTime;
-    }
-  }
-
-  template <typename Controller>
-  static bool IsGrounded(const Controller& c) {
-    const qv::GroundingReport& ground = c.Motor->GroundingStatus();
-    return c.AllowJumpingWhenSliding ? ground.foundAnyGround : ground.isStableOnGround;
-  }
-
-  template <typename Controller>
-  static void RequestJump(Controller& c) {
-    if (c.thisAnimator) c.thisAnimator->SetTrigger(CharacterAnimation::Jump());
-    c._jumpRequested = true;
-    c._timeSinceJumpRequested = 0;
-  }
+  static void TurnTowardsLook(qv::MotorDriver& motor, const MotionSettings& settings, const MotionState& state,
+                              qv::Quat& rotation, float deltaTime);
+  // The animator, when there is one, plays running and idle on the ground.
+  static void UpdateVelocity(qv::MotorDriver& motor, const MotionSettings& settings, MotionState& state,
+                             qv::Animator* animator, qv::Vec3& velocity, float deltaTime);
+  static void AfterCharacterUpdate(qv::MotorDriver& motor, const MotionSettings& settings, MotionState& state,
+                                   float deltaTime);
+  static bool IsGrounded(qv::MotorDriver& motor, const MotionSettings& settings);
+  static void RequestJump(MotionState& state, qv::Animator* animator);
 
  private:
-  template <typename Controller>
-  static void FollowGround(Controller& c, qv::Vec3& velocity, float deltaTime) {
-    qv::MotorDriver& motor = *c.Motor;
-    const qv::GroundingReport& ground = motor.GroundingStatus();
-    float speed = qv::Magnitude(velocity);
-    qv::Vec3 groundNormal = ground.groundNormal;
-    if (speed > 0 && ground.snappingPrevented) {
-      // On an edge: the side the character moves towards decides which face it follows.
-      qv::Vec3 groundPointToCharacter = motor.TransientPosition() - ground.groundPoint;
-      groundNormal =
-          glm::dot(velocity, groundPointToCharacter) >= 0 ? ground.outerGroundNormal : ground.innerGroundNormal;
-    }
-    velocity = motor.GetDirectionTangentToSurface(velocity, groundNormal) * speed;
-
-    qv::Vec3 inputRight = glm::cross(c._moveInputVector, motor.CharacterUp());
-    qv::Vec3 target = qv::Normalized(glm::cross(groundNormal, inputRight)) * qv::Magnitude(c._moveInputVector) *
-                      c.MaxStableMoveSpeed;
-    if (c.thisAnimator) {
-      if (qv::SqrMagnitude(target) > 0) {
-        c.thisAnimator->SetBool(CharacterAnimation::Running(), true);
-      } else {
-        c.thisAnimator->SetBool(CharacterAnimation::Running(), false);
-        c.thisAnimator->SetTrigger(CharacterAnimation::Idle());
-      }
-    }
-    velocity = qv::Lerp(velocity, target, qv::Clamp01(1 - std::exp(-c.StableMovementSharpness * deltaTime)));
-  }
+  static void FollowGround(qv::MotorDriver& motor, const MotionSettings& settings, const MotionState& state,
+                           qv::Animator* animator, qv::Vec3& velocity, float deltaTime);
 };
 
 }  // namespace quorvix

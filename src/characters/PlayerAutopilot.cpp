@@ -183,7 +183,7 @@ bool PlayerAutopilot::WatchBars(const CharacterController& character, qv::Vec3 p
                                 bool grounded) {
   qv::PhysicsSystem& physics = qv::PhysicsSystem::Of(world());
   const qv::MotorSettings& capsule = character.Motor->settings;
-  const float gravity = qv::Magnitude(character.Gravity);
+  const float gravity = qv::Magnitude(character.motion.Gravity);
   const float feet = glm::dot(position, up);
   std::vector<const qv::Collider*> bars;
   std::vector<qv::Vec3> others;
@@ -216,7 +216,7 @@ bool PlayerAutopilot::WatchBars(const CharacterController& character, qv::Vec3 p
     const float distance = qv::Magnitude(offset);
     const float radPerSecond = std::abs(degreesPerSecond) * qv::kDegToRad;
     const float turn = degreesPerSecond > 0 ? 1.f : -1.f;
-    const ClearWindow window = JumpClearWindow(shape->top - feet + kClearance, character.JumpUpSpeed, gravity);
+    const ClearWindow window = JumpClearWindow(shape->top - feet + kClearance, character.motion.JumpUpSpeed, gravity);
     const float halfWidth = capsule.capsuleRadius + shape->halfWidth;
     for (float half : {1.f, -1.f}) {
       const float reach = half > 0 ? shape->to : -shape->from;

@@ -35,7 +35,7 @@ TEST_F(BotOnCourse, RunsAtTheStableSpeedAndStopsWithoutInput) {
   TestBotController& bot = AddBot({0, 0, 0});
   bot.SetDestination({0, 0, 40});
   RunFor(1);
-  EXPECT_NEAR(qv::Magnitude(bot.Motor->BaseVelocity()), bot.MaxStableMoveSpeed, 0.5f);
+  EXPECT_NEAR(qv::Magnitude(bot.Motor->BaseVelocity()), bot.motion.MaxStableMoveSpeed, 0.5f);
   EXPECT_TRUE(bot.thisAnimator->GetBool("Running"));
 }
 
@@ -55,7 +55,7 @@ TEST_F(BotOnCourse, JumpsWhenToldAndCannotTurnUntilLanded) {
       forwardAtJump = bot.Motor->CharacterForward();
       bot.SetDestination({30, 0, 0});
     }
-    if (frame > 2 && bot._jumpConsumed && qv::Distance(bot.Motor->CharacterForward(), forwardAtJump) > 1e-3f) {
+    if (frame > 2 && bot.motionState._jumpConsumed && qv::Distance(bot.Motor->CharacterForward(), forwardAtJump) > 1e-3f) {
       turnedInAir = true;
     }
     highest = std::max(highest, bot.Motor->TransientPosition().y);
@@ -73,10 +73,10 @@ TEST_F(BotOnCourse, AJumpRequestLeftUnusedIsDroppedAfterOneStep) {
   inputs.StartJump = true;
   bot.SetInputs(inputs);
   EXPECT_FALSE(inputs.StartJump);
-  EXPECT_TRUE(bot._jumpRequested);
+  EXPECT_TRUE(bot.motionState._jumpRequested);
   world.Step(0.02f);
-  EXPECT_FALSE(bot._jumpRequested);
-  EXPECT_FALSE(bot._jumpConsumed);
+  EXPECT_FALSE(bot.motionState._jumpRequested);
+  EXPECT_FALSE(bot.motionState._jumpConsumed);
 }
 
 TEST_F(BotOnCourse, BouncesOffABouncingObstacle) {
@@ -93,11 +93,11 @@ TEST_F(BotOnCourse, BouncesOffABouncingObstacle) {
   }
   ASSERT_TRUE(bounced);
   // The push is made from the obstacle's origin: straight back, 10 across and 2 up.
-  bot._internalVelocityAdd = qv::Vec3(0);
+  bot.motionState._internalVelocityAdd = qv::Vec3(0);
   bot.OnDiscreteCollisionDetected(*obstacle.GetComponent<qv::Collider>());
-  EXPECT_NEAR(bot._internalVelocityAdd.x, 0, 1e-3f);
-  EXPECT_NEAR(bot._internalVelocityAdd.y, 2, 1e-5f);
-  EXPECT_NEAR(bot._internalVelocityAdd.z, -10, 1e-3f);
+  EXPECT_NEAR(bot.motionState._internalVelocityAdd.x, 0, 1e-3f);
+  EXPECT_NEAR(bot.motionState._internalVelocityAdd.y, 2, 1e-5f);
+  EXPECT_NEAR(bot.motionState._internalVelocityAdd.z, -10, 1e-3f);
   RunFor(0.2f);
   EXPECT_LT(bot.transform().position().z, furthest);
   RunFor(0.5f);

@@ -36,7 +36,7 @@ TEST_P(PlayerRuns, FromTheJoystickAxesAtTheStableSpeed) {
   moved.y = 0;
   EXPECT_GT(qv::Magnitude(moved), 8);
   EXPECT_GT(glm::dot(qv::Normalized(moved), GetParam().direction), 0.98f);
-  EXPECT_NEAR(qv::Magnitude(character.Motor->BaseVelocity()), character.MaxStableMoveSpeed, 0.5f)
+  EXPECT_NEAR(qv::Magnitude(character.Motor->BaseVelocity()), character.motion.MaxStableMoveSpeed, 0.5f)
       << "the axes are clamped to length 1, diagonals too";
   EXPECT_GT(glm::dot(character.Motor->CharacterForward(), GetParam().direction), 0.95f) << "faces where it runs";
   EXPECT_TRUE(character.thisAnimator->GetBool("Running"));
@@ -178,8 +178,8 @@ TEST_P(PlayerJumps, OncePerButtonPressOnTheGroundAfterTheCooldown) {
       presses.erase(presses.begin());
     }
     Frame();
-    if (character._jumpConsumed && !wasConsumed) ++jumps;
-    wasConsumed = character._jumpConsumed;
+    if (character.motionState._jumpConsumed && !wasConsumed) ++jumps;
+    wasConsumed = character.motionState._jumpConsumed;
     highest = std::max(highest, character.transform().position().y);
   }
   EXPECT_EQ(jumps, GetParam().jumps);
@@ -204,8 +204,8 @@ TEST_F(PlayerOnCourse, AHeldJumpKeyJumpsOnceNotOnEveryLanding) {
   bool wasConsumed = false;
   for (float t = 0; t < 2.5f; t += kFrame) {
     Frame();
-    if (character._jumpConsumed && !wasConsumed) ++jumps;
-    wasConsumed = character._jumpConsumed;
+    if (character.motionState._jumpConsumed && !wasConsumed) ++jumps;
+    wasConsumed = character.motionState._jumpConsumed;
   }
   EXPECT_EQ(jumps, 1);
 }

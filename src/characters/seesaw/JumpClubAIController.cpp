@@ -12,7 +12,7 @@
 
 namespace quorvix {
 
-QV_COMPONENT(JumpClubAIController, CharacterMotion::AddTuningFields<JumpClubAIController>(fields);
+QV_COMPONENT(JumpClubAIController, CharacterMotion::AddControllerFields<JumpClubAIController>(fields);
              fields.Add("WaterSplash", &JumpClubAIController::WaterSplash));
 
 namespace {
@@ -24,16 +24,16 @@ bool IsSpinner(const qv::Collider& collider) {
 }  // namespace
 
 void JumpClubAIController::SetInputs(AICharacterInputs& inputs) {
-  _moveInputVector = inputs.MoveVector;
-  _lookInputVector = inputs.LookVector;
+  motionState._moveInputVector = inputs.MoveVector;
+  motionState._lookInputVector = inputs.LookVector;
   if (inputs.StartJump) {
-    CharacterMotion::RequestJump(*this);
+    CharacterMotion::RequestJump(motionState, thisAnimator.Get());
     inputs.StartJump = false;
   }
 }
 
 void JumpClubAIController::AddVelocity(qv::Vec3 velocity) {
-  if (CurrentCharacterState == CharacterState::Default) _internalVelocityAdd += velocity;
+  if (CurrentCharacterState == CharacterState::Default) motionState._internalVelocityAdd += velocity;
 }
 
 qv::Vec3 JumpClubAIController::GetCurrentDirection() {
@@ -50,7 +50,7 @@ void JumpClubAIController::EnsureSetter() { Motor->SetController(this); }
 
 void JumpClubAIController::Start() {
   isOnCheckPoint = false;
-  recentlyRespawn = false;
+  motionState.recentlyRespawn = false;
   finish = false;
   thisAnimator = gameObject().GetComponentInChildren<qv::Animator>();
   CurrentCharacterState = CharacterState::Default;
@@ -82,13 +82,13 @@ void JumpClubAIController::FallOut() {
 
 void JumpClubAIController::UpdateRotation(qv::Quat& rotation, float deltaTime) {
   // No turning in the air after its own jump.
-  if (CurrentCharacterState != CharacterState::Default || _jumpConsumed) return;
-  CharacterMotion::TurnTowardsLook(*this, rotation, deltaTime);
+  if (CurrentCharacterState != CharacterState::Default || motionState._jumpConsumed) return;
+  CharacterMotion::TurnTowardsLook(*Motor, motion, motionState, rotation, deltaTime);
 }
 
 void JumpClubAIController::UpdateVelocity(qv::Vec3& velocity, float deltaTime) {
   if (CurrentCharacterState != CharacterState::Default) return;
-  CharacterMotion::UpdateVelocity(*this, velocity, deltaTime);
+  CharacterMotion::UpdateVelocity(*Motor, motion, motionState, thisAnimator.Get(), velocity, deltaTime);
 }
 
 void JumpClubAIController::PostGroundingUpdate(float) {
@@ -99,7 +99,7 @@ void JumpClubAIController::PostGroundingUpdate(float) {
 
 void JumpClubAIController::AfterCharacterUpdate(float deltaTime) {
   if (CurrentCharacterState != CharacterState::Default) return;
-  CharacterMotion::AfterCharacterUpdate(*this, deltaTime);
+  CharacterMotion::AfterCharacterUpdate(*Motor, motion, motionState, deltaTime);
 }
 
 bool JumpClubAIController::IsColliderValidForCollisions(qv::Collider& collider) {

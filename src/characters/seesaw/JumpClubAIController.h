@@ -2,7 +2,6 @@
 // The Jump Club bot's controller: the bot motion rules without destinations, checkpoints or finish
 // line. Sweeping bars knock it over and push it away; a fall into the water below -116 reports it
 // out once and removes it.
-#include <limits>
 #include <vector>
 
 #include "characters/AICharacterInputs.h"
@@ -27,40 +26,20 @@ class JumpClubAIController : public qv::Component, public MotorCallbacks, public
   static constexpr float kSpinnerPushScale = 10;
 
   qv::Ref<qv::MotorDriver> Motor;
-  float MaxStableMoveSpeed = 10;  // units per second
-  float StableMovementSharpness = 15;
-  float OrientationSharpness = 10;
-  float MaxAirMoveSpeed = 100;
-  float AirAccelerationSpeed = 15;
-  float Drag = 0.1f;
-  bool AllowJumpingWhenSliding = false;
-  float JumpUpSpeed = 10;
-  float JumpScalableForwardSpeed = 10;
-  float JumpPreGroundingGraceTime = 0;   // seconds
-  float JumpPostGroundingGraceTime = 0;  // seconds
+  MotionSettings motion;
   std::vector<qv::Ref<qv::Collider>> IgnoredColliders;
-  bool OrientTowardsGravity = false;
-  qv::Vec3 Gravity{0, -30, 0};
   qv::Ref<qv::Transform> MeshRoot;
   qv::Ref<qv::Transform> CameraFollowPoint;
   float simulatedCharacterMass = 0.015f;
   qv::Ref<qv::Animator> thisAnimator;  // the first active one among the children
   CharacterState CurrentCharacterState = CharacterState::Default;
 
-  qv::Vec3 _moveInputVector{0};
-  qv::Vec3 _lookInputVector{0};
-  bool _jumpRequested = false;
-  bool _jumpConsumed = false;  // used, and not grounded since
-  bool _jumpedThisFrame = false;
-  float _timeSinceJumpRequested = std::numeric_limits<float>::infinity();
-  float _timeSinceLastAbleToJump = 0;
-  qv::Vec3 _internalVelocityAdd{0};  // added at the next velocity update
+  MotionState motionState;
 
   qv::Vec3 stop{0};
   qv::Vec3 currentDestination{0};
   bool isOnCheckPoint = false;
   int currentIndex = 0;
-  bool recentlyRespawn = false;  // zero the velocity at the next velocity update
   bool finish = false;
   bool forceJump = false;
   int index = 0;  // roster index

@@ -184,13 +184,13 @@ TEST_F(Race3Course, EveryJumpOnTheWayToTheNextDestinationLandsShortOfItWithRoomT
     bool passedTarget = false;  // came within reach of the destination on the way
   };
   auto fly = [&](qv::Vec3 start, qv::Vec3 along, float levelSpeed, qv::Vec3 target) -> std::optional<Flight> {
-    qv::Vec3 velocity = along * (levelSpeed + tuning.JumpScalableForwardSpeed) + qv::axis::up * tuning.JumpUpSpeed;
+    qv::Vec3 velocity = along * (levelSpeed + tuning.motion.JumpScalableForwardSpeed) + qv::axis::up * tuning.motion.JumpUpSpeed;
     qv::Vec3 position = start;
     Flight flight;
     for (int step = 0; step < 500; ++step) {
-      velocity += along * tuning.AirAccelerationSpeed * kStep;
-      velocity += tuning.Gravity * kStep;
-      velocity *= 1.f / (1.f + tuning.Drag * kStep);
+      velocity += along * tuning.motion.AirAccelerationSpeed * kStep;
+      velocity += tuning.motion.Gravity * kStep;
+      velocity *= 1.f / (1.f + tuning.motion.Drag * kStep);
       const qv::Vec3 next = position + velocity * kStep;
       const qv::Vec3 toTarget = target - next;
       flight.passedTarget = flight.passedTarget || qv::Magnitude(qv::Vec3(toTarget.x, 0, toTarget.z)) < arrived;
@@ -208,7 +208,7 @@ TEST_F(Race3Course, EveryJumpOnTheWayToTheNextDestinationLandsShortOfItWithRoomT
     return std::nullopt;
   };
   // One physics step on stable ground turns the speed towards the run speed before a spring throws.
-  const float groundBlend = 1 - std::exp(-tuning.StableMovementSharpness * kStep);
+  const float groundBlend = 1 - std::exp(-tuning.motion.StableMovementSharpness * kStep);
 
   for (int k = 0; k + 1 < static_cast<int>(course.size()); ++k) {
     const qv::Vec3 from = course[k].GetMeshRenderer()->transform().position();
@@ -220,8 +220,8 @@ TEST_F(Race3Course, EveryJumpOnTheWayToTheNextDestinationLandsShortOfItWithRoomT
     ASSERT_GT(along.z, 0) << name << ": the next destination lies behind it";
     along = qv::Normalized(along);
 
-    for (const float runSpeed : {tuning.MaxStableMoveSpeed, kSlowSpeed}) {
-      const bool full = runSpeed == tuning.MaxStableMoveSpeed;
+    for (const float runSpeed : {tuning.motion.MaxStableMoveSpeed, kSlowSpeed}) {
+      const bool full = runSpeed == tuning.motion.MaxStableMoveSpeed;
       std::optional<GroundHit> landed = GroundUnder(from, 1, 3);
       ASSERT_TRUE(landed) << name << " stands over no ground";
       qv::Vec3 position(from.x, landed->top, from.z);
@@ -245,7 +245,7 @@ TEST_F(Race3Course, EveryJumpOnTheWayToTheNextDestinationLandsShortOfItWithRoomT
                             << " lands in the water";
         // A spring throws again at once, with the speed the bot came in with.
         while (flight->piece->CompareTag("GroundJump") && !flight->passedTarget) {
-          const float speed = flight->speed + (tuning.MaxStableMoveSpeed - flight->speed) * groundBlend;
+          const float speed = flight->speed + (tuning.motion.MaxStableMoveSpeed - flight->speed) * groundBlend;
           const qv::Vec3 spring = flight->landing;
           flight = fly(spring, along, speed, to);
           ASSERT_TRUE(flight) << name << ": the throw of the spring at z " << spring.z << " lands in the water";

@@ -125,7 +125,7 @@ class CourseJumps {
   std::optional<std::string> JumpProblem(const std::string& name, qv::Vec3 takeOff, qv::Vec3 along) {
     const std::string from = name + ": a jump from z " + std::to_string(takeOff.z);
     if (!Land(takeOff, along, kSlowSpeed)) return from + " at " + std::to_string(kSlowSpeed) + " falls short";
-    std::optional<qv::Vec3> full = Land(takeOff, along, tuning_.MaxStableMoveSpeed);
+    std::optional<qv::Vec3> full = Land(takeOff, along, tuning_.motion.MaxStableMoveSpeed);
     if (!full) return from + " at full speed lands in the water";
     if (!GroundUnder(*full + along * kRoomToRun, 1, 1)) {
       return from + " at full speed lands at z " + std::to_string(full->z) + " with no room to run";
@@ -135,12 +135,12 @@ class CourseJumps {
 
   // Flies the jump as the motion rules do; the landing point, or none when it ends in the water.
   std::optional<qv::Vec3> Land(qv::Vec3 start, qv::Vec3 along, float groundSpeed) {
-    qv::Vec3 velocity = along * (groundSpeed + jumpForwardSpeed_) + qv::axis::up * tuning_.JumpUpSpeed;
+    qv::Vec3 velocity = along * (groundSpeed + jumpForwardSpeed_) + qv::axis::up * tuning_.motion.JumpUpSpeed;
     qv::Vec3 position = start;
     while (position.y > start.y - kWaterDepth) {
-      velocity += along * tuning_.AirAccelerationSpeed * kStep;
-      velocity += tuning_.Gravity * kStep;
-      velocity *= 1.f / (1.f + tuning_.Drag * kStep);
+      velocity += along * tuning_.motion.AirAccelerationSpeed * kStep;
+      velocity += tuning_.motion.Gravity * kStep;
+      velocity *= 1.f / (1.f + tuning_.motion.Drag * kStep);
       const qv::Vec3 next = position + velocity * kStep;
       // A top passed through in this step: fallen onto, or a rising ramp run into.
       const float above = std::max(position.y - next.y, 0.f) + 0.05f;

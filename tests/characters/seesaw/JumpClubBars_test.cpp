@@ -49,7 +49,7 @@ class JumpClubBar : public Course, public ::testing::WithParamInterface<SweepCas
   JumpClubAIController& AddBot(qv::Vec3 position) {
     auto& bot = CharacterBuilder::BuildBot<JumpClubAIController, BaseAI>(world, CharacterAnimatorController());
     bot.transform().parent()->gameObject().AddComponent<JumpClubAI>();
-    bot.StableMovementSharpness = 100;  // as the arena's bots
+    bot.motion.StableMovementSharpness = 100;  // as the arena's bots
     bot.SetIndex(7);
     bot.SetStartPosition(position);
     return bot;

@@ -241,10 +241,10 @@ TEST_F(JumpClub, ABotThatIsNeverHitNeverMovesNorJumps) {
   for (int second = 0; second < 5; ++second) {
     RunFor(1);
     EXPECT_FALSE(bot.ReadyToJump());
-    EXPECT_FALSE(bot._jumpRequested);
+    EXPECT_FALSE(bot.motionState._jumpRequested);
   }
   EXPECT_NEAR(qv::Distance(bot.Motor->TransientPosition(), settled), 0, 1e-3f);
-  EXPECT_EQ(bot._moveInputVector, qv::Vec3(0));
+  EXPECT_EQ(bot.motionState._moveInputVector, qv::Vec3(0));
   EXPECT_THROW(bot.GetCurrentDirection(), std::logic_error);
 }
 
@@ -264,13 +264,13 @@ TEST_F(JumpClub, ABarPushesTheBotAwayOnceInThreeSecondsAndKnocksItOver) {
   auto& bar = *AddBox("Bar", {0, 0.5f, 0}, {1, 1, 1}, "Spinner").GetComponent<qv::Collider>();
   auto& bot = AddJumpClubBot({2, 0, 1}, 7);
   RunFor(0.1f);
-  bot._internalVelocityAdd = qv::Vec3(0);
+  bot.motionState._internalVelocityAdd = qv::Vec3(0);
   const qv::Vec3 away = bot.Motor->TransientPosition() - bar.transform().position();
   bot.OnDiscreteCollisionDetected(bar);
   EXPECT_TRUE(bot.contact);
-  EXPECT_NEAR(qv::Distance(bot._internalVelocityAdd, 10.f * away), 0, 1e-3f);
+  EXPECT_NEAR(qv::Distance(bot.motionState._internalVelocityAdd, 10.f * away), 0, 1e-3f);
   bot.OnDiscreteCollisionDetected(bar);
-  EXPECT_NEAR(qv::Distance(bot._internalVelocityAdd, 10.f * away), 0, 1e-3f);
+  EXPECT_NEAR(qv::Distance(bot.motionState._internalVelocityAdd, 10.f * away), 0, 1e-3f);
   EXPECT_TRUE(bot.IsColliderValidForCollisions(bar));
   EXPECT_TRUE(bot.fallDown);
 }
