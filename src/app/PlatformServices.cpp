@@ -1,11 +1,13 @@
 #include "app/PlatformServices.h"
 
 #include "analytics/GeneralGameEventTracker.h"
+#include "app/LeaderboardWiring.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlMixerAudioDevice.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/services/ads/LocalAdMediation.h"
 #include "platform/services/analytics/AnalyticsService.h"
+#include "platform/services/clouddb/SqliteCloudDatabase.h"
 #include "platform/services/device/DataDirectory.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/locale/LocalizationTable.h"
@@ -42,6 +44,9 @@ bool InstallPlatformServices(const AppOptions& options, const std::filesystem::p
         std::make_unique<qv::AnalyticsService>(dataDirectory.File(qv::AnalyticsService::kFileName)));
     qv::NotificationService::SetCurrent(
         std::make_unique<qv::LocalNotificationService>(dataDirectory.File(qv::LocalNotificationService::kFileName)));
+    qv::CloudDatabase::SetCurrent(
+        std::make_unique<qv::SqliteCloudDatabase>(dataDirectory.File(qv::SqliteCloudDatabase::kFileName)));
+    ConnectLeaderboardToMatchFlow(true);
   } catch (const std::exception& failure) {
     error = std::string("cannot use the data directory: ") + failure.what();
     return false;
@@ -67,6 +72,9 @@ bool InstallPlatformServices(const AppOptions& options, const std::filesystem::p
   return true;
 }
 
-void FinishPlatformServices() { qv::RemoteConfigService::Current().WaitForPendingWork(); }
+void FinishPlatformServices() {
+  qv::RemoteConfigService::Current().WaitForPendingWork();
+  qv::CloudDatabase::Current().WaitForPendingWork();
+}
 
 }  // namespace quorvix

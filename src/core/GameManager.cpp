@@ -7,12 +7,13 @@
 
 #include "analytics/GameEventTracker.h"
 #include "characters/destination/DestinationManager.h"
-#include "core/LeaderboardSync.h"
 #include "core/PlayerDataManager.h"
 #include "core/Pooler.h"
 #include "core/RankManager.h"
 #include "core/ScenesManager.h"
+#include "online/LeaderboardSync.h"
 #include "online/NetworkChecking.h"
+#include "online/UserScore.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -156,7 +157,7 @@ qv::Routine GameManager::IntroSequence() {
   if (rectMapDesc) qv::TweenService::Get().Kill(*rectMapDesc, true);
 }
 
-void GameManager::SyncDataLeaderboardWithLocal(const CloudUserRecord& userScore, LeaderboardSync& leaderboard) {
+void GameManager::SyncDataLeaderboardWithLocal(const UserScore& userScore, LeaderboardSync& leaderboard) {
   PlayerDataManager* roster = PlayerDataManager::Instance();
   CoinManager* coins = CoinManager::Instance();
   if (!roster || !coins) {

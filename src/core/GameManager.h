@@ -14,7 +14,7 @@
 namespace quorvix {
 
 class LeaderboardSync;
-struct CloudUserRecord;
+class UserScore;
 
 class GameManager : public qv::Component {
  public:
@@ -33,7 +33,7 @@ class GameManager : public qv::Component {
 
   // The one-time merge of the cloud record into the local profile: the larger trophies, level and
   // gold win; the name prefers whichever side is not the default.
-  static void SyncDataLeaderboardWithLocal(const CloudUserRecord& userScore, LeaderboardSync& leaderboard);
+  static void SyncDataLeaderboardWithLocal(const UserScore& userScore, LeaderboardSync& leaderboard);
 
   qv::Ref<qv::Text> txtCountDown;
   qv::Ref<qv::Text> txtRoundTimer;

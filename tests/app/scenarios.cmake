@@ -160,3 +160,15 @@ endforeach()
 add_test(NAME app.quality_bar COMMAND match_check ${quality_events})
 set_tests_properties(app.quality_bar PROPERTIES FIXTURES_REQUIRED "${quality_fixtures}"
   PASS_REGULAR_EXPRESSION "^6 files, 30 matches" FAIL_REGULAR_EXPRESSION "FAULT")
+
+# The leaderboard comes up with the start-up services on the embedded board; the first run finds no
+# record of the player, so the lobby of the next run registers it there.
+add_test(NAME app.leaderboard_first_run
+  COMMAND quorvix --headless --seed 4 --seconds 8 --log-level info --data-dir "${scenario_home}/leaderboard")
+set_tests_properties(app.leaderboard_first_run PROPERTIES
+  FIXTURES_SETUP leaderboard_home PASS_REGULAR_EXPRESSION "Leaderboard: ready, season 202205")
+add_test(NAME app.leaderboard_registers_the_player
+  COMMAND quorvix --headless --seed 4 --seconds 8 --log-level info --data-dir "${scenario_home}/leaderboard")
+set_tests_properties(app.leaderboard_registers_the_player PROPERTIES
+  FIXTURES_REQUIRED leaderboard_home
+  PASS_REGULAR_EXPRESSION "tvlog AddUserScore Name: [^,]*, Trophy: [0-9]+, Level: [0-9.]+, userID: [0-9a-f]+")

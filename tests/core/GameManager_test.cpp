@@ -5,8 +5,12 @@
 #include "MatchFlowFixture.h"
 #include "characters/destination/DestinationManager.h"
 #include "core/ScenesManager.h"
+#include "online/LeaderboardSync.h"
 #include "online/NetworkChecking.h"
+#include "online/UserScore.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "profile/CoinManager.h"
+#include "profile/SettingSave.h"
 #include "ui/AudioManager.h"
 #include "ui/FPS.h"
 
@@ -151,6 +155,37 @@ TEST_F(GameManagerTest, RaceWithATenSecondConnectionLossLastsOneHundredSeconds) 
   Seconds(2);
   EXPECT_EQ(game.time, 0);
   EXPECT_EQ(game.txtRoundTimer->text, "0:00");
+}
+
+}  // namespace
+}  // namespace quorvix
+
+namespace quorvix {
+namespace {
+
+// Records what the merge sends to the cloud.
+class SentUpdates : public LeaderboardSync {
+ public:
+  void UpdateUserNameAsync(const std::string& name) override { sent.push_back("name " + name); }
+  void UpdateTrophyAsync(int32_t trophy) override { sent.push_back("trophy " + std::to_string(trophy)); }
+  void UpdateLevelAsync(double level) override { sent.push_back("level " + std::to_string(level)); }
+  void UpdateCoinAsync(int32_t coin) override { sent.push_back("coin " + std::to_string(coin)); }
+  std::vector<std::string> sent;
+};
+
+TEST_F(GameManagerTest, TheFirstMergeKeepsTheLargerValuesOnBothSides) {
+  auto& coins = world.CreateObject("CoinManager").AddComponent<CoinManager>();
+  coins.SetCoin(300);
+  roster->PlayerData.SetTrophy(80);
+  roster->PlayerData.SetLevel(4.5);
+  SettingSave::playerData.PlayerName = SettingSave::NameDefault;
+  UserScore cloud("id", "Cloudy", 120, 2.25, 50);
+  SentUpdates updates;
+  GameManager::SyncDataLeaderboardWithLocal(cloud, updates);
+  EXPECT_EQ(roster->PlayerData.Trophy, 120);
+  EXPECT_EQ(SettingSave::playerData.PlayerName, "Cloudy");
+  EXPECT_EQ(coins.TotalCoin(), 300);
+  EXPECT_EQ(updates.sent, (std::vector<std::string>{"level 4.500000", "coin 300"}));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "app/LeaderboardWiring.h"
+
+#include "core/GameManager.h"
+#include "core/LeaderboardRivals.h"
+#include "core/PlayerDataManager.h"
+#include "online/LeaderboardController.h"
+#include "profile/ToolUtils.h"
+
+namespace quorvix {
+
+void ConnectLeaderboardToMatchFlow(bool embeddedDatabase) {
+  LeaderboardController::MatchFlow flow;
+  flow.leaderboardPeriod = [] {
+    const PlayerDataManager* roster = PlayerDataManager::Instance();
+    return roster ? roster->leaderboardPeriod : PlayerDataManager{}.leaderboardPeriod;
+  };
+  flow.syncDataLeaderboardWithLocal = &GameManager::SyncDataLeaderboardWithLocal;
+  if (embeddedDatabase) {
+    flow.offlineRivals = [](int64_t season) {
+      const PlayerDataManager* roster = PlayerDataManager::Instance();
+      const std::chrono::system_clock::time_point now{
+          std::chrono::seconds(ToolUtils::GetCurrentUnixTimestampSeconds())};
+      return LeaderboardRivals::ForSeason(season, roster ? roster->NameDictionary : NameDictionary{}, now);
+    };
+  }
+  LeaderboardController::ConnectMatchFlow(std::move(flow));
+}
+
+}  // namespace quorvix

@@ -1,0 +1,1 @@
+set(QV_TEST_DEPS online platform_services_clouddb platform_prefs)
