@@ -5,20 +5,15 @@
 #include "analytics/GameEventTracker.h"
 #include "core/PlayerDataManager.h"
 #include "core/ScenesManager.h"
-#include "online/LeaderboardController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "profile/CoinManager.h"
-#include "profile/KeyGame.h"
-#include "profile/PlayerPrefX.h"
-#include "profile/SettingSave.h"
 #include "ui/AudioManager.h"
 #include "ui/RotateShowCse.h"
 
@@ -56,32 +51,7 @@ void MenuUI::Awake() {
 
 void MenuUI::Start() {
   starting = false;
-  CheckLeaderboardEntry();
   GameEventTracker::LogScreenViewLobby();
-}
-
-void MenuUI::CheckLeaderboardEntry() {
-  PlayerDataManager* roster = PlayerDataManager::Instance();
-  LeaderboardController* leaderboard = LeaderboardController::Instance();
-  if (!roster || !leaderboard) return;
-  const int64_t storedMonth =
-      PlayerPrefX::GetLong(KeyGame::CURRENT_MONTH_RANK, LeaderboardController::DefaultMonthRank);
-  if (storedMonth < roster->rankingMonth) {
-    // A new season: trophies start again on the new month's board.
-    PlayerPrefX::SetBool(KeyGame::OPENED_NEW_SEASON_RANKING, false);
-    PlayerPrefX::SetLong(KeyGame::CURRENT_MONTH_RANK, roster->rankingMonth);
-    roster->PlayerData.SetTrophy(0);
-    roster->SavePlayerData();
-    leaderboard->UpdateDatabaseReference();
-  }
-  if (!qv::PrefsStore::Current().HasKey(LeaderboardController::IsFoundUserInRemoteKey)) return;
-  const bool found = PlayerPrefX::GetBool(LeaderboardController::IsFoundUserInRemoteKey);
-  if (found && !leaderboard->IsSyncedDataWithRemote) return;
-  const CoinManager* coins = CoinManager::Instance();
-  leaderboard->AddUserScore(UserScore(leaderboard->UserID(), SettingSave::playerData.PlayerName,
-                                      roster->PlayerData.Trophy, roster->PlayerData.GetLevelDouble(),
-                                      coins ? coins->TotalCoin() : 0));
-  if (!found) PlayerPrefX::SetBool(LeaderboardController::IsFoundUserInRemoteKey, true);
 }
 
 void MenuUI::OnEnable() {

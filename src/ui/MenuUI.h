@@ -50,8 +50,6 @@ class MenuUI : public qv::Component {
   void OnDisable() override;
 
  private:
-  // Opens a new season when the remote month has moved on, then registers the player's record.
-  void CheckLeaderboardEntry();
   void OnTotalCoinChanged(int32_t total);
   void SlideOut(qv::RectTransform& element) const;
   void WriteGold();
