@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the interface sprites (sky gradient, coin, trophy, star, glow, cloud) into assets/textures.
+"""Draws the interface sprites (sky gradient, coin, trophy, star, glow, cloud, the player's marker)
+into assets/textures.
 
 Run from anywhere: python3 tools/make_ui_sprites.py. Only the standard library is used, so the
 pictures can be redrawn on any machine and stay the same byte for byte.
@@ -81,13 +82,7 @@ def rounded_box(x0, y0, x1, y1, radius):
     return inside
 
 
-def star(cx, cy, outer, inner, points=5):
-    corners = []
-    for i in range(points * 2):
-        angle = -math.pi / 2 + i * math.pi / points
-        radius = outer if i % 2 == 0 else inner
-        corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
-
+def polygon(corners):
     def inside(u, v):
         hit = False
         for i in range(len(corners)):
@@ -96,6 +91,15 @@ def star(cx, cy, outer, inner, points=5):
                 hit = not hit
         return hit
     return inside
+
+
+def star(cx, cy, outer, inner, points=5):
+    corners = []
+    for i in range(points * 2):
+        angle = -math.pi / 2 + i * math.pi / points
+        radius = outer if i % 2 == 0 else inner
+        corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    return polygon(corners)
 
 
 def union(*shapes):
@@ -158,6 +162,18 @@ def cloud():
     return 256, 128, layered((body, lambda u, v: mix(white, shadow, max(0.0, (v - 0.55) / 0.3))))
 
 
+def marker_arrow():
+    """The arrow over the player's character: goal yellow in a thick dark outline, pointing down."""
+    def arrow(grow):
+        return polygon([(0.30 - grow, 0.04 - grow), (0.70 + grow, 0.04 - grow), (0.70 + grow, 0.40),
+                        (0.92 + grow * 1.6, 0.40), (0.5, 0.96 + grow * 1.4), (0.08 - grow * 1.6, 0.40),
+                        (0.30 - grow, 0.40)])
+    return 128, 128, layered(
+        (arrow(0.0), hex_color("#1E2A5C")),
+        (arrow(-0.07), hex_color("#FFD93D")),
+        (lambda u, v: arrow(-0.07)(u, v) and u < 0.44 and v < 0.50, hex_color("#FFEFA0")))
+
+
 SPRITES = {
     "UiSkyGradient": sky_gradient,
     "UiCoin": coin,
@@ -165,6 +181,7 @@ SPRITES = {
     "UiStar": level_star,
     "UiSoftGlow": soft_glow,
     "UiCloud": cloud,
+    "UiMarkerArrow": marker_arrow,
 }
 
 if __name__ == "__main__":

@@ -24,7 +24,10 @@ void BaseAI::DressFromRoster(qv::Component& character, int index) {
   if (!character.gameObject().GetComponentInChildren<qv::SkinnedMeshRenderer>()) return;
   PlayerDataManager* roster = PlayerDataManager::Instance();
   if (!roster || index < 0 || index >= static_cast<int>(roster->DinoList.size())) return;
-  if (const auto& skin = roster->DinoList[index].GetSkin()) SkinManager::ApplyCharacterSkin(character.transform(), *skin);
+  const auto& skin = roster->DinoList[index].GetSkin();
+  if (!skin) return;
+  if (const SkinManager* skins = SkinManager::Instance()) skins->KeepApartFromPlayer(*skin);
+  SkinManager::ApplyCharacterSkin(character.transform(), *skin);
 }
 
 }  // namespace quorvix

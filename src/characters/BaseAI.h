@@ -25,9 +25,9 @@ class BaseAI : public qv::Component {
     return fields.Add("trfEmojiHolder", &BaseAI::trfEmojiHolder);
   }
 
-  // Dresses the character in the skin of roster entry `index`. Brains call it when enabled: the
-  // first enable comes before the character's model is built (in its own Awake, after its
-  // parents'), which leaves nothing to dress yet; the spawn enables it again.
+  // Dresses the character in the skin of roster entry `index`, never in the player's exact look.
+  // Brains call it when enabled: the first enable comes before the character's model is built (in
+  // its own Awake, after its parents'), which leaves nothing to dress yet; the spawn enables it again.
   static void DressFromRoster(qv::Component& character, int index);
 
  protected:

@@ -1,5 +1,6 @@
 #include "profile/SkinManager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -87,6 +88,19 @@ std::shared_ptr<Skin> SkinManager::GetRandomEnemySkin() const {
     default: skin->skinMat = mapper->GetRandomDinoSkinMaterial(); break;
   }
   return skin;
+}
+
+void SkinManager::KeepApartFromPlayer(Skin& botSkin) const {
+  if (botSkin.characterModelType != playerSkin->characterModelType || botSkin.skinMat != playerSkin->skinMat) return;
+  const SkinTextureMapper* mapper = SkinTextureMapper::Instance();
+  if (!mapper) return;
+  const SkinTextureMapper::MaterialTable* table = &mapper->arrayDinoSkinMat;
+  if (botSkin.characterModelType == CharacterModelType::Dragon) table = &mapper->arrayDragonSkinMat;
+  if (botSkin.characterModelType == CharacterModelType::Bird) table = &mapper->arrayBirdSkinMat;
+  if (table->size() < 2) return;
+  const auto worn = std::find(table->begin(), table->end(), botSkin.skinMat);
+  const auto next = worn == table->end() || worn + 1 == table->end() ? table->begin() : worn + 1;
+  botSkin.skinMat = *next;
 }
 
 void SkinManager::ApplyCharacterSkin(qv::Transform& trfCharacter, const Skin& characterSkin) {

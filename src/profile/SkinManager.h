@@ -34,6 +34,9 @@ class SkinManager : public qv::Singleton<SkinManager> {
   std::shared_ptr<Skin> GetNewPlayerSkin() const;
   // Any model, face, horn and body, owned or not. Every bot carries horn values; only dragons show them.
   std::shared_ptr<Skin> GetRandomEnemySkin() const;
+  // A bot in the player's exact model and body colour takes the next body colour of its model's
+  // table, so that the player stands out in every round.
+  void KeepApartFromPlayer(Skin& botSkin) const;
 
   // Shows the skin's model under the character's model holder and gives it the skin's materials
   // (and, on the dragon, the horn mesh). The holder is the parent of the parent of the first active

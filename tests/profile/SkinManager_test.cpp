@@ -151,6 +151,31 @@ TEST_F(SkinManagerTest, BotSkinsAreRepeatableAndAlwaysCarryHorns) {
   for (int i = 0; i < 300; ++i) ASSERT_EQ(skins.GetRandomEnemySkin()->characterModelType, firstRun[i]) << i;
 }
 
+TEST_F(SkinManagerTest, NoBotKeepsThePlayersExactModelAndBody) {
+  SkinManager& skins = Create();
+  skins.ChangeCharacterModel(CharacterModelType::Bird, true);
+  skins.ChangeBirdSkin("05", true);
+  const Skin& player = *skins.GetPlayerSkin();
+  const auto& birds = mapper->arrayBirdSkinMat;
+
+  Skin twin = player;
+  skins.KeepApartFromPlayer(twin);
+  EXPECT_NE(twin.skinMat, player.skinMat);
+  EXPECT_EQ(twin.characterModelType, CharacterModelType::Bird) << "the bot keeps its model";
+  EXPECT_EQ(twin.faceMat, player.faceMat);
+
+  Skin lastColour = player;
+  skins.ChangeBirdSkin(IdOf(birds.back()), true);
+  lastColour.skinMat = birds.back();
+  skins.KeepApartFromPlayer(lastColour);
+  EXPECT_EQ(lastColour.skinMat, birds.front()) << "past the table's end it wraps round";
+
+  Skin otherModel = player;
+  otherModel.characterModelType = CharacterModelType::Dino;
+  skins.KeepApartFromPlayer(otherModel);
+  EXPECT_EQ(otherModel.skinMat, player.skinMat) << "another model already stands apart";
+}
+
 class DressingTest : public SkinManagerTest {
  protected:
   void SetUp() override {

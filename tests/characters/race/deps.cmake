@@ -3,8 +3,8 @@ set(QV_TEST_DEPS characters characters_destination characters_obstacles characte
 if(TARGET ui)
   list(APPEND QV_TEST_DEPS ads ui)
 endif()
-# The race course is read from its scene file, whose components (see-saw planks among them) register from
-# static initialisers.
+# The race course is read from its scene file, whose components (see-saw planks and the round HUD's
+# among them) register from static initialisers.
 target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:characters_race>"
   "$<TARGET_FILE:characters_obstacles>" "$<TARGET_FILE:characters_seesaw>" "$<TARGET_FILE:platform_physics>"
-  "$<TARGET_FILE:platform_render_scene>" "LINKER:--no-whole-archive")
+  "$<TARGET_FILE:platform_render_scene>" "$<TARGET_FILE:core>" "LINKER:--no-whole-archive")

@@ -8,4 +8,4 @@ endif()
 list(APPEND QV_TEST_DEPS characters_obstacles)
 target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:characters_seesaw>"
   "$<TARGET_FILE:characters_obstacles>" "$<TARGET_FILE:platform_physics>" "$<TARGET_FILE:platform_render_scene>"
-  "LINKER:--no-whole-archive")
+  "$<TARGET_FILE:core>" "LINKER:--no-whole-archive")
