@@ -7,6 +7,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/physics/MotorDriver.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace quorvix {
@@ -33,7 +34,7 @@ QV_COMPONENT(ExampleCharacterCamera, fields.Add("DefaultDistance", &ExampleChara
 
 namespace {
 
-constexpr int kMaxObstructionCasts = 8;
+constexpr int kMaxObstructionCasts = 16;  // enough to look past a row of characters
 constexpr float kCastRestartGap = 0.05f;  // metres past an ignored hit where the next cast starts
 
 float SharpnessFactor(float sharpness, float deltaTime) { return 1 - std::exp(-sharpness * deltaTime); }
@@ -72,10 +73,11 @@ void ExampleCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, q
   qv::Quat targetRotation = qv::LookRotation(planarDirection, up) * qv::Euler(targetVerticalAngle, 0, 0);
   qv::Quat rotation = qv::Slerp(transform().rotation(), targetRotation, SharpnessFactor(RotationSharpness, deltaTime));
 
-  if (followTransform->position().y >= LowestY) {
-    currentFollowPosition = qv::Lerp(currentFollowPosition, followTransform->position(),
-                                     SharpnessFactor(FollowingSharpness, deltaTime));
-  }
+  // Below the lowest height the camera waits at the surface, looking the same way, and picks the
+  // character up again when it respawns: it never dives after it and looks up at the course.
+  qv::Vec3 followed = followTransform->position();
+  followed.y = std::max(followed.y, LowestY);
+  currentFollowPosition = qv::Lerp(currentFollowPosition, followed, SharpnessFactor(FollowingSharpness, deltaTime));
 
   targetDistance = qv::Clamp(targetDistance + zoomInput * DistanceMovementSpeed, MinDistance, MaxDistance);
   const qv::Vec3 back = -(rotation * qv::axis::forward);
@@ -112,7 +114,9 @@ float ExampleCharacterCamera::ObstructedDistance(qv::Vec3 from, qv::Vec3 directi
   return std::min(travelled, distance);
 }
 
+// Characters never count: the camera would jump at every bot running past; it sees over the crowd.
 bool ExampleCharacterCamera::IsIgnored(const qv::Collider* collider) const {
+  if (collider && collider->GetComponent<qv::MotorDriver>()) return true;
   return std::any_of(IgnoredColliders.begin(), IgnoredColliders.end(),
                      [collider](const qv::Ref<qv::Collider>& ignored) { return ignored.Get() == collider; });
 }

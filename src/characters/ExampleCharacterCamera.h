@@ -32,7 +32,7 @@ class ExampleCharacterCamera : public qv::Component {
   uint32_t ObstructionLayers = qv::kAllLayers;
   float ObstructionSharpness = 10000;
   std::vector<qv::Ref<qv::Collider>> IgnoredColliders;
-  float LowestY = -20;  // below this the camera stops following (the character is falling out)
+  float LowestY = -20;  // the followed point's lowest height: keep it above the water
 
   static constexpr float kFinishSpotHeight = 7;
   static constexpr float kFinishSpotBehind = 9;
