@@ -73,7 +73,7 @@ bool InstallPlatformServices(const AppOptions& options, const std::filesystem::p
 }
 
 void FinishPlatformServices() {
-  qv::RemoteConfigService::Current().WaitForPendingWork();
+  qv::RemoteConfigService::Current().CancelPendingWork();
   qv::CloudDatabase::Current().WaitForPendingWork();
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/CountryFlags.h"
+#include "maps/RoundRules.h"
 #include "online/ConfigData.h"
 #include "online/RemoteConfig.h"
 #include "platform/anim/Animator.h"
@@ -93,7 +94,14 @@ void PlayerDataManager::UpdateConfigData(const ConfigData& configData) {
   const auto Bool = [&](const char* name) { return configData.GetBool(key = name); };
   const auto Long = [&](const char* name) { return configData.GetLong(key = name); };
   const auto Text = [&](const char* name) -> const std::string& { return configData.GetString(key = name); };
-  const auto RoundList = [&](const char* name) { return VerifyListMap(ParseListMap(Text(name), name)); };
+  // A list is taken whole or not at all: one without a playable round would leave Play nothing to
+  // load, so the list in force stays.
+  const auto RoundList = [&](const char* name, const std::vector<int32_t>& current) {
+    std::vector<int32_t> list = VerifyListMap(ParseListMap(Text(name), name));
+    if (!list.empty()) return list;
+    qv::log::Warning("PlayerDataManager: remote ", name, " \"", Text(name), "\" names no playable round; the list in force stays");
+    return current;
+  };
   try {
     forceOnline = Bool("force_online");
     showName = Bool("show_name");
@@ -103,9 +111,9 @@ void PlayerDataManager::UpdateConfigData(const ConfigData& configData) {
     autoTransitScene = Bool("auto_transit_scene");
     enableSpinnerReward = Bool("enable_spinner_reward");
     rankingMonth = Long("ranking_month");
-    listSceneRound1 = RoundList("list_enable_map1");
-    listSceneRound2 = RoundList("list_enable_map2");
-    listSceneRound3 = RoundList("list_enable_map3");
+    listSceneRound1 = RoundList("list_enable_map1", listSceneRound1);
+    listSceneRound2 = RoundList("list_enable_map2", listSceneRound2);
+    listSceneRound3 = RoundList("list_enable_map3", listSceneRound3);
     sNewVersion = Text("new_version");
     updateMode = ToUpdateMode(Long("update_mode"));
   } catch (const qv::RemoteConfigTypeError& error) {
@@ -121,8 +129,10 @@ std::vector<int32_t> PlayerDataManager::VerifyListMap(const std::vector<int32_t>
   std::vector<int32_t> verified;
   for (const int32_t buildIndex : listMap) {
     // A negative index would be loaded as a scene too: it is as absent from the build as a large one,
-    // and so is a reserved one, whose scene is still to come.
-    if (buildIndex >= 0 && buildIndex < sceneCount && !world->scenes().IsReserved(buildIndex)) {
+    // and so is a reserved one, whose scene is still to come; the lobby and the other screens are
+    // no rounds.
+    if (buildIndex >= 0 && buildIndex < sceneCount && !world->scenes().IsReserved(buildIndex) &&
+        RulesOfBuildIndex(buildIndex)) {
       verified.push_back(buildIndex);
     }
   }

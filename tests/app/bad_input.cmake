@@ -40,3 +40,25 @@ qv_bad_input(skins_catalogue_damaged 1 "assets/catalog/skins.json: not a skins c
   --file assets/catalog/skins.json "{\"faces\": 3}" -- ${headless_second})
 qv_bad_input(emote_catalogue_damaged 1 "assets/catalog/emotes.json: not an emote catalogue"
   --file assets/catalog/emotes.json "{\"emotes\": [{\"id\": \"x\"}]}" -- ${headless_second})
+
+# The remote values and their cache come from outside; the game plays on whatever they hold.
+set(console --remote-config @WORK@/console.json)
+qv_bad_input(round_lists_without_a_playable_round 0 "names no playable round"
+  --file console.json "{\"list_enable_map1\": \"-1,-5\", \"list_enable_map2\": \"0,1,2,3,4\", \"list_enable_map3\": \"\"}"
+  -- --headless --autopilot --matches 1 --seconds 400 --data-dir @WORK@/home ${console})
+qv_bad_input(console_nested_too_deep 0 "console.json' is not one JSON object: nested deeper"
+  --nested console.json 100000 -- ${headless_second} ${console})
+qv_bad_input(console_is_a_pipe 0 "not a regular file" --fifo console.json -- ${headless_second} ${console})
+qv_bad_input(cache_nested_too_deep 0 "discarding the damaged cache.*nested deeper"
+  --nested home/remote-config.json 1000000 -- ${headless_second})
+qv_bad_input(cache_from_the_future 0 "fetch time 9223372036854775807 is not in the past"
+  --file home/remote-config.json "{\"fetchTime\": 9223372036854775807, \"fetched\": {}, \"active\": {}}"
+  -- ${headless_second})
+
+# Scene, prefab and catalogue files nested beyond any use stop the game with the file's name.
+qv_bad_input(scene_nested_too_deep 1 "assets/scenes/Menu.json: nested deeper"
+  --nested assets/scenes/Menu.json 20000 -- ${headless_second} --scene Menu)
+qv_bad_input(prefab_nested_too_deep 1 "assets/prefabs/services/ScenesManager.json: nested deeper"
+  --nested assets/prefabs/services/ScenesManager.json 100000 -- ${headless_second})
+qv_bad_input(names_catalogue_nested_too_deep 1 "assets/catalog/names.json: nested deeper"
+  --nested assets/catalog/names.json 100000 -- ${headless_second})

@@ -177,9 +177,10 @@ TEST_F(PlayerDataManagerTest, WrongTypeStopsTheUpdateAtThatKey) {
   EXPECT_TRUE(log.Contains("list_enable_map2"));
 }
 
-TEST_F(PlayerDataManagerTest, RoundListsKeepOnlyScenesOfTheBuild) {
+TEST_F(PlayerDataManagerTest, RoundListsKeepOnlyRoundScenesOfTheBuild) {
   world.scenes().SetSource(std::make_unique<testing::BuildOfScenes>(18, std::vector<int>{8}));
   PlayerDataManager& roster = Create();
+  const std::vector<int32_t> inForce = {5, 6};
   struct Case {
     const char* text;
     std::vector<int32_t> want;
@@ -190,12 +191,19 @@ TEST_F(PlayerDataManagerTest, RoundListsKeepOnlyScenesOfTheBuild) {
       {"17,18", {17}},
       {"12, 13", {12, 13}},
       {"5,x,6", {5, 6}},
-      {"-1,3", {3}},
+      {"-1,3,9", {9}},    // 3 is the summary screen
       {"7,8,9", {7, 9}},  // 8 is reserved for a scene still to come
-      {"", {}},
+      // Nothing playable: the list in force stays, so Play always reaches a round.
+      {"", inForce},
+      {"-1,-5", inForce},
+      {"0,1,2,3,4", inForce},
+      {"8", inForce},
+      {"99999999999", inForce},
   };
   for (const Case& c : cases) {
     ConfigData config = testing::DefaultConfig();
+    config.Set("list_enable_map1", std::string("5,6"));
+    roster.UpdateConfigData(config);
     config.Set("list_enable_map1", std::string(c.text));
     roster.UpdateConfigData(config);
     EXPECT_EQ(roster.listSceneRound1, c.want) << "\"" << c.text << "\"";

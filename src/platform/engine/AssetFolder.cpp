@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/SceneManager.h"
 
 namespace qv {
@@ -86,11 +87,16 @@ nlohmann::json AssetFolder::ReadJson(std::string_view kind, std::string_view nam
   std::error_code error;
   if (!fs::is_regular_file(file, error)) throw SceneError(shown + ": no such file");
   if (!Inside(file)) throw SceneError(shown + ": the file lies outside the assets folder");
+  const JsonLimits limits;
+  if (fs::file_size(file, error) > limits.maxBytes) {
+    throw SceneError(shown + ": larger than " + std::to_string(limits.maxBytes) + " bytes");
+  }
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   if (!in) throw SceneError(shown + ": cannot be read");
   std::string content = text.str();
+  if (std::string problem = limits.Check(content); !problem.empty()) throw SceneError(shown + ": " + problem);
 
   // nlohmann keeps the last of two equal keys without a word; a file that says a thing twice is
   // refused instead.

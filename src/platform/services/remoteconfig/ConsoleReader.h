@@ -1,8 +1,11 @@
 #pragma once
 // Reads the console's text from a file or an http(s) address. Runs on worker threads: it touches
-// nothing but its arguments.
+// nothing but its arguments. A read of an address has one deadline for connecting and the whole
+// answer, and ends at once when cancelled from another thread.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,10 +22,15 @@ class ConsoleReader {
     std::string error;
   };
 
-  static Answer Read(const std::string& source, std::chrono::seconds timeout, std::size_t maxBytes);
+  // Set to true (from any thread) to end the reads that share it.
+  using CancelFlag = std::shared_ptr<const std::atomic<bool>>;
+
+  static Answer Read(const std::string& source, std::chrono::seconds deadline, std::size_t maxBytes,
+                     const CancelFlag& cancel);
 
  private:
-  static Answer ReadAddress(const std::string& address, std::chrono::seconds timeout, std::size_t maxBytes);
+  static Answer ReadAddress(const std::string& address, std::chrono::seconds deadline, std::size_t maxBytes,
+                            const CancelFlag& cancel);
   static Answer ReadFile(const std::string& path, std::size_t maxBytes);
 };
 

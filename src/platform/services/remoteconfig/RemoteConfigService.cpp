@@ -1,6 +1,8 @@
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
@@ -42,7 +44,7 @@ RemoteConfigService::RemoteConfigService(RemoteConfigSettings settings) : settin
   LoadCache();
 }
 
-RemoteConfigService::~RemoteConfigService() { WaitForPendingWork(); }
+RemoteConfigService::~RemoteConfigService() { CancelPendingWork(); }
 
 RemoteConfigService& RemoteConfigService::Current() {
   auto& service = CurrentService();
@@ -69,6 +71,12 @@ void RemoteConfigService::CompleteOnMainThread(World& world, std::function<void(
 void RemoteConfigService::WaitForPendingWork() {
   for (auto& worker : workers_) worker.join();
   workers_.clear();
+}
+
+void RemoteConfigService::CancelPendingWork() {
+  *cancel_ = true;
+  WaitForPendingWork();
+  cancel_ = std::make_shared<std::atomic<bool>>(false);
 }
 
 void RemoteConfigService::CheckDependencies(std::function<void(ServicesStatus)> done) {
@@ -124,9 +132,10 @@ void RemoteConfigService::Fetch(std::chrono::seconds cacheExpiration, std::funct
   }
 
   sourceReads_.push_back(now);
-  RunOnWorker([this, &world, source = settings_.source, timeout = settings_.requestTimeout,
-               maxBytes = settings_.maxResponseBytes, done = std::move(done)]() mutable {
-    auto answer = std::make_shared<ConsoleReader::Answer>(ConsoleReader::Read(source, timeout, maxBytes));
+  RunOnWorker([this, &world, source = settings_.source, deadline = settings_.requestDeadline,
+               maxBytes = settings_.maxResponseBytes, cancel = ConsoleReader::CancelFlag(cancel_),
+               done = std::move(done)]() mutable {
+    auto answer = std::make_shared<ConsoleReader::Answer>(ConsoleReader::Read(source, deadline, maxBytes, cancel));
     CompleteOnMainThread(world, [this, answer, done = std::move(done)] { FinishRead(*answer, done); });
   });
 }
@@ -145,13 +154,15 @@ void RemoteConfigService::FinishRead(const ConsoleReader::Answer& answer, std::f
     done(false);
     return;
   }
-  auto parsed = nlohmann::json::parse(answer.body, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    log::Warning("Remote configuration: the console '", settings_.source, "' is not one JSON object");
+  std::string problem;
+  auto parsed = ConsoleLimits().Parse(answer.body, problem);
+  if (!parsed || !parsed->is_object()) {
+    log::Warning("Remote configuration: the console '", settings_.source, "' is not one JSON object",
+                 problem.empty() ? "" : ": ", problem);
     done(false);
     return;
   }
-  fetched_ = ObjectToValues<Values>(parsed);
+  fetched_ = ObjectToValues<Values>(*parsed);
   lastSourceRead_ = Now();
   info_.lastFetchStatus = LastFetchStatus::Success;
   info_.failureReason = FetchFailureReason::Other;
@@ -178,23 +189,52 @@ RemoteConfigValue RemoteConfigService::GetValue(const std::string& key) const {
   return {};
 }
 
+JsonLimits RemoteConfigService::ConsoleLimits() const { return {settings_.maxResponseBytes, JsonLimits{}.maxDepth}; }
+
+JsonLimits RemoteConfigService::CacheLimits() const {
+  // The cache holds the fetched and the active values, each one level inside it.
+  return {2 * settings_.maxResponseBytes + 4096, JsonLimits{}.maxDepth + 1};
+}
+
 void RemoteConfigService::LoadCache() {
   if (settings_.dataDirectory.empty()) return;
-  auto path = settings_.dataDirectory / kCacheFileName;
-  std::ifstream file(path);
-  if (!file) return;
-  auto cache = nlohmann::json::parse(file, nullptr, false);
-  const bool whole = !cache.is_discarded() && cache.is_object() &&
-                     cache.value("fetched", nlohmann::json()).is_object() &&
-                     cache.value("active", nlohmann::json()).is_object() &&
-                     cache.value("fetchTime", nlohmann::json()).is_number_integer();
+  const auto path = settings_.dataDirectory / kCacheFileName;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return;
+  std::string text;
+  std::string problem;
+  if (std::filesystem::is_regular_file(path, error) &&
+      std::filesystem::file_size(path, error) <= CacheLimits().maxBytes) {
+    std::ifstream file(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } else {
+    problem = "not a file of at most " + std::to_string(CacheLimits().maxBytes) + " bytes";
+  }
+  std::optional<nlohmann::json> cache;
+  if (problem.empty()) cache = CacheLimits().Parse(text, problem);
+  const bool whole = cache && cache->is_object() && cache->value("fetched", nlohmann::json()).is_object() &&
+                     cache->value("active", nlohmann::json()).is_object() &&
+                     cache->value("fetchTime", nlohmann::json()).is_number_integer();
   if (!whole) {
-    log::Warning("Remote configuration: ignoring the damaged cache '", path.string(), "'");
+    // Read at every start, so it goes rather than costing each start again.
+    log::Warning("Remote configuration: discarding the damaged cache '", path.string(), "'",
+                 problem.empty() ? "" : ": ", problem);
+    std::filesystem::remove_all(path, error);
     return;
   }
-  fetched_ = ObjectToValues<Values>(cache["fetched"]);
-  active_ = ObjectToValues<Values>(cache["active"]);
-  lastSourceRead_ = FromUnixMilliseconds(cache["fetchTime"].get<int64_t>());
+  fetched_ = ObjectToValues<Values>((*cache)["fetched"]);
+  active_ = ObjectToValues<Values>((*cache)["active"]);
+  // A fetch time from the future (a clock set back, or a forged file) would keep these values
+  // fresh for good: such a cache is stale and the next fetch reads the source.
+  const nlohmann::json& stored = (*cache)["fetchTime"];
+  const bool beyondInt64 = stored.is_number_unsigned() && stored.get<uint64_t>() > uint64_t(INT64_MAX);
+  const int64_t fetchTime = beyondInt64 ? -1 : stored.get<int64_t>();
+  if (fetchTime < 0 || fetchTime > ToUnixMilliseconds(Now())) {
+    log::Warning("Remote configuration: the cache's fetch time ", stored.dump(),
+                 " is not in the past; its values count as stale");
+    return;
+  }
+  lastSourceRead_ = FromUnixMilliseconds(fetchTime);
   info_.fetchTime = *lastSourceRead_;
 }
 
@@ -210,7 +250,7 @@ void RemoteConfigService::SaveCache() const {
   temporary += ".tmp";
   {
     std::ofstream file(temporary, std::ios::trunc);
-    file << cache.dump(2) << '\n';
+    file << cache.dump() << '\n';
     if (!file.flush()) {
       log::Warning("Remote configuration: cannot write '", temporary.string(), "'");
       return;

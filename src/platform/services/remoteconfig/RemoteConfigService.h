@@ -4,6 +4,7 @@
 // start-up check of the online services. Reads and network work run on worker threads; every
 // completion is handed to the main thread through World::Post, so callbacks see a stepped world.
 // The world current at a call must outlive the service. Use it from the main thread only.
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonLimits.h"
 #include "platform/services/remoteconfig/ConsoleReader.h"
 #include "platform/services/remoteconfig/FetchInfo.h"
 #include "platform/services/remoteconfig/RemoteConfigSettings.h"
@@ -54,6 +56,8 @@ class RemoteConfigService {
 
   // Waits for the worker threads; their completions still wait for the next World::Step.
   void WaitForPendingWork();
+  // Ends the reads in flight at once (they fail) and waits for the workers: for leaving the game.
+  void CancelPendingWork();
 
   // The service of the process. Until one is set, a service without source or storage serves.
   static RemoteConfigService& Current();
@@ -67,6 +71,8 @@ class RemoteConfigService {
   void CompleteOnMainThread(World& world, std::function<void()> completion);
   void FailFetch(World& world, FetchFailureReason reason, std::function<void(bool)> done);
   void FinishRead(const ConsoleReader::Answer& answer, std::function<void(bool)> done);
+  JsonLimits ConsoleLimits() const;
+  JsonLimits CacheLimits() const;
   void LoadCache();
   void SaveCache() const;
 
@@ -78,6 +84,7 @@ class RemoteConfigService {
   std::optional<std::chrono::system_clock::time_point> lastSourceRead_;
   std::deque<std::chrono::system_clock::time_point> sourceReads_;
   std::vector<std::thread> workers_;
+  std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
   // Completions posted before the service went away find it expired and do nothing.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -25,7 +25,8 @@ struct RemoteConfigSettings {
   // Fetches that reach the source, at most this many per window; more fail as throttled.
   int fetchesPerThrottleWindow = 5;
   std::chrono::seconds throttleWindow{3600};
-  std::chrono::seconds requestTimeout{10};
+  // One read of an address, connecting and the whole answer, ends by then.
+  std::chrono::seconds requestDeadline{10};
   // A larger answer is refused: the console is a handful of keys.
   std::size_t maxResponseBytes = 1 << 20;
 };

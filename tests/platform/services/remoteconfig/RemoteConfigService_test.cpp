@@ -4,6 +4,10 @@
 
 #include <httplib.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <map>
 #include <thread>
 
 #include "TempFolder.h"
@@ -17,6 +21,14 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::system_clock;
 
 constexpr std::chrono::seconds kCacheExpiration{599};
+
+// An object whose one value is an array nested `depth` deep.
+const std::string& Nested(int depth) {
+  static std::map<int, std::string> made;
+  std::string& text = made[depth];
+  if (text.empty()) text = "{\"list_enable_map1\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+  return text;
+}
 
 class RemoteConfigServiceTest : public ::testing::Test {
  protected:
@@ -176,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, RemoteConfigServiceFailedRead,
                          ::testing::Values(FailedReadCase{"Offline", R"({"force_online": false})", false},
                                            FailedReadCase{"MissingFile", nullptr, true},
                                            FailedReadCase{"DamagedJson", R"({"force_online": fal)", true},
-                                           FailedReadCase{"NotAnObject", R"(["force_online"])", true}),
+                                           FailedReadCase{"NotAnObject", R"(["force_online"])", true},
+                                           FailedReadCase{"NestedTooDeep", Nested(100000).c_str(), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigServiceTest, ActivatedValuesAndTheirFetchTimeLastIntoTheNextRun) {
@@ -200,13 +213,51 @@ TEST_F(RemoteConfigServiceTest, ActivatedValuesAndTheirFetchTimeLastIntoTheNextR
   EXPECT_EQ(secondRun.GetValue("new_version").AsString(), "1.2.0");
 }
 
-TEST_F(RemoteConfigServiceTest, DamagedCacheIsIgnored) {
+TEST_F(RemoteConfigServiceTest, ADamagedCacheIsDiscarded) {
   auto settings = Settings((folder.path / "none.json").string());
   settings.dataDirectory = folder.path;
-  folder.Write(RemoteConfigService::kCacheFileName, "{\"fetched\": 3");
-  RemoteConfigService service(settings);
-  EXPECT_EQ(service.GetValue("show_name").source(), RemoteConfigValue::Source::Static);
+  for (const std::string& damaged : {std::string("{\"fetched\": 3"), std::string(2 << 20, '[')}) {
+    const auto cache = folder.Write(RemoteConfigService::kCacheFileName, damaged);
+    RemoteConfigService service(settings);
+    EXPECT_EQ(service.GetValue("show_name").source(), RemoteConfigValue::Source::Static);
+    EXPECT_FALSE(std::filesystem::exists(cache)) << damaged.substr(0, 20);
+  }
 }
+
+TEST_F(RemoteConfigServiceTest, TheCacheIsWrittenCompactlyAndReadBack) {
+  // Nested as deep as a console may be: indenting it would multiply its size by its depth.
+  const std::string text = Nested(JsonLimits{}.maxDepth - 1);
+  auto settings = Settings(folder.Write("console.json", text).string());
+  settings.dataDirectory = folder.path / "data";
+  {
+    RemoteConfigService firstRun(settings);
+    ASSERT_EQ(FetchAndSettle(firstRun, kCacheExpiration), true);
+    ActivateAndSettle(firstRun);
+  }
+  EXPECT_LT(std::filesystem::file_size(settings.dataDirectory / RemoteConfigService::kCacheFileName), 3 * text.size());
+  RemoteConfigService secondRun(settings);
+  EXPECT_EQ(secondRun.GetValue("list_enable_map1").source(), RemoteConfigValue::Source::Remote);
+}
+
+class RemoteConfigServiceCacheTime : public RemoteConfigServiceTest,
+                                     public ::testing::WithParamInterface<const char*> {};
+
+// A fetch time that is not in the past would keep old values fresh for good: they are served, but
+// the next fetch reads the source.
+TEST_P(RemoteConfigServiceCacheTime, OneNotInThePastIsStale) {
+  auto settings = Settings((folder.path / "none.json").string());
+  settings.dataDirectory = folder.path;
+  const std::string fetchTime = GetParam();
+  folder.Write(RemoteConfigService::kCacheFileName, R"({"fetchTime": )" + fetchTime +
+                                                        R"(, "fetched": {"show_name": true}, "active": {"show_name": true}})");
+  RemoteConfigService service(settings);
+  EXPECT_TRUE(service.GetValue("show_name").AsBool());
+  EXPECT_EQ(FetchAndSettle(service, kCacheExpiration), false);  // the source was read, and is missing
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, RemoteConfigServiceCacheTime,
+                         ::testing::Values("1700000001000", "9223372036854775807", "18446744073709551615",
+                                           "-9223372036854775808", "-5"));
 
 struct CheckCase {
   const char* name;
@@ -299,6 +350,9 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, RemoteConfigServiceAddressFailure,
     ::testing::Values(AddressFailureCase{"TooManyRequests", 429, "120", FetchFailureReason::Throttled, 120s},
                       AddressFailureCase{"TooManyRequestsNoRetry", 429, "", FetchFailureReason::Throttled, 3600s},
+                      // A pause longer than a day is taken as a day, so the arithmetic of times holds.
+                      AddressFailureCase{"TooManyRequestsForEver", 429, "9223372036854775807",
+                                         FetchFailureReason::Throttled, 24h},
                       AddressFailureCase{"ServerError", 500, "", FetchFailureReason::Error, 0s},
                       AddressFailureCase{"NotFound", 404, "", FetchFailureReason::Error, 0s}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -322,6 +376,64 @@ TEST_F(RemoteConfigServiceTest, NothingAnswersAtAClosedPort) {
   }
   RemoteConfigService service(Settings(address));
   EXPECT_EQ(FetchAndSettle(service, kCacheExpiration), false);
+  EXPECT_EQ(service.Info().failureReason, FetchFailureReason::Error);
+}
+
+// A console that sends its answer one byte at a time, a little apart, until the reader goes.
+class DrippingConsoleServer {
+ public:
+  DrippingConsoleServer() {
+    server.Get("/console.json", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(50ms);
+        return !stopping && sink.write(" ", 1);
+      });
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~DrippingConsoleServer() {
+    stopping = true;
+    server.stop();
+    thread.join();
+  }
+
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port) + "/console.json"; }
+
+ private:
+  httplib::Server server;
+  std::atomic<bool> stopping = false;
+  int port = 0;
+  std::thread thread;
+};
+
+TEST_F(RemoteConfigServiceTest, AnAnswerThatNeverEndsFailsAtTheDeadline) {
+  DrippingConsoleServer console;
+  auto settings = Settings(console.Address());
+  settings.requestDeadline = 1s;
+  RemoteConfigService service(settings);
+  EXPECT_EQ(FetchAndSettle(service, kCacheExpiration), false);
+  EXPECT_EQ(service.Info().failureReason, FetchFailureReason::Error);
+}
+
+TEST_F(RemoteConfigServiceTest, CancellingEndsAReadInFlight) {
+  DrippingConsoleServer console;
+  auto settings = Settings(console.Address());
+  settings.requestDeadline = 3600s;
+  RemoteConfigService service(settings);
+  std::optional<bool> outcome;
+  service.Fetch(kCacheExpiration, [&](bool succeeded) { outcome = succeeded; });
+  service.CancelPendingWork();
+  world.Step(1.f / 60);
+  EXPECT_EQ(outcome, false);
+}
+
+TEST_F(RemoteConfigServiceTest, APipeIsNoConsole) {
+  const auto pipe = folder.path / "console.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  RemoteConfigService service(Settings(pipe.string()));
+  EXPECT_EQ(FetchAndSettle(service, kCacheExpiration), false);  // opening it would wait for a writer
   EXPECT_EQ(service.Info().failureReason, FetchFailureReason::Error);
 }
 
