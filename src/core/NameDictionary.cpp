@@ -5,14 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonLimits.h"
 #include "platform/log/Log.h"
 
 namespace quorvix {
 
 std::optional<NameDictionary> NameDictionary::Parse(std::string_view json) {
-  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(json, nullptr, false);
+  std::string problem;
+  const nlohmann::ordered_json document =
+      qv::JsonLimits{}.Parse<nlohmann::ordered_json>(json, problem).value_or(nlohmann::ordered_json());
   if (!document.is_object()) {
-    qv::log::Error("NameDictionary: the name dictionary is not a JSON object");
+    qv::log::Error("NameDictionary: the name dictionary is not a JSON object", problem.empty() ? "" : ": ", problem);
     return std::nullopt;
   }
   std::vector<Entry> entries;

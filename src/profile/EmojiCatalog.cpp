@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
 
@@ -65,6 +66,7 @@ std::optional<EmojiCatalog> EmojiCatalog::Parse(std::string_view text) {
   std::set<std::string> ids;
   std::string where = "the file";
   try {
+    if (std::string problem = qv::JsonLimits{}.Check(text); !problem.empty()) throw std::invalid_argument(problem);
     const json document = json::parse(text);
     const json& emotes = document.at("emotes");
     for (size_t index = 0; index < emotes.size(); ++index) {

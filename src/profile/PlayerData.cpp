@@ -6,12 +6,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonLimits.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "profile/GameData.h"
 
 namespace quorvix {
 namespace {
+
+// Of a damaged record, the log shows the start.
+constexpr size_t kShownTextLength = 200;
 
 // A stored record may carry a level outside the table; the lookup must not read past it.
 int32_t ReqExpAt(int32_t level) { return GameData::ReqExp[std::clamp(level, 0, GameData::MaxLevel)]; }
@@ -94,9 +98,11 @@ std::string PlayerData::ToJson() const {
 
 PlayerData PlayerData::FromJson(std::string_view text) {
   PlayerData data;
-  const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+  std::string problem;
+  const nlohmann::json record = qv::JsonLimits{}.Parse(text, problem).value_or(nlohmann::json());
   if (!record.is_object()) {
-    qv::log::Error("PlayerData: the stored profile is not a JSON object; starting a new one: ", text);
+    qv::log::Error("PlayerData: the stored profile is not a JSON object; starting a new one: ",
+                   problem.empty() ? text.substr(0, kShownTextLength) : problem);
     return data;
   }
   ReadMember(record, "Level", data.Level);

@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonLimits.h"
 #include "platform/log/Log.h"
 #include "profile/SettingSave.h"
 
 namespace quorvix {
 namespace {
+
+// Of a damaged record, the log shows the start.
+constexpr size_t kShownTextLength = 200;
 
 void ReadMember(const nlohmann::json& record, const char* name, bool& field) {
   auto member = record.find(name);
@@ -36,9 +40,11 @@ std::string SettingData::ToJson() const {
 
 SettingData SettingData::FromJson(std::string_view text, const SettingData& base) {
   SettingData data = base;
-  const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+  std::string problem;
+  const nlohmann::json record = qv::JsonLimits{}.Parse(text, problem).value_or(nlohmann::json());
   if (!record.is_object()) {
-    qv::log::Warning("SettingData: the stored settings are not a JSON object; keeping the defaults: ", text);
+    qv::log::Warning("SettingData: the stored settings are not a JSON object; keeping the defaults: ",
+                     problem.empty() ? text.substr(0, kShownTextLength) : problem);
     return data;
   }
   ReadMember(record, "Music", data.Music);

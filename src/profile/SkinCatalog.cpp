@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonLimits.h"
 #include "platform/log/Log.h"
 #include "platform/render/Texture.h"
 #include "profile/CharacterModelBuilder.h"
@@ -140,9 +141,10 @@ std::vector<std::shared_ptr<const qv::Mesh>> HornMeshes(const json& document) {
 }  // namespace
 
 std::optional<SkinCatalog> SkinCatalog::Parse(std::string_view text) {
-  const json document = json::parse(text, nullptr, false);
+  std::string problem;
+  const json document = qv::JsonLimits{}.Parse(text, problem).value_or(json());
   if (!document.is_object()) {
-    qv::log::Error("SkinCatalog: the skins catalogue is not a JSON object");
+    qv::log::Error("SkinCatalog: the skins catalogue is not a JSON object", problem.empty() ? "" : ": ", problem);
     return std::nullopt;
   }
   try {

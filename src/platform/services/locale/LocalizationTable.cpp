@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonLimits.h"
 #include "platform/log/Log.h"
 
 namespace qv {
@@ -31,9 +32,11 @@ std::optional<std::unordered_map<std::string, std::string>> ReadTexts(const std:
   if (!stream) return std::nullopt;
   std::ostringstream content;
   content << stream.rdbuf();
-  const nlohmann::json table = nlohmann::json::parse(content.str(), nullptr, false);
+  std::string problem;
+  const nlohmann::json table = JsonLimits{}.Parse(content.str(), problem).value_or(nlohmann::json());
   if (!table.is_object()) {
-    log::Warning("LocalizationTable: ", file.string(), " is not a JSON object; its texts are not used");
+    log::Warning("LocalizationTable: ", file.string(), " is not a JSON object; its texts are not used",
+                 problem.empty() ? "" : ": ", problem);
     return std::nullopt;
   }
   std::unordered_map<std::string, std::string> texts;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonLimits.h"
 #include "platform/log/Log.h"
 
 namespace qv {
@@ -85,8 +87,12 @@ void LocalNotificationService::Load() {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return;
   try {
-    std::ifstream in(file);
-    const nlohmann::json stored = nlohmann::json::parse(in);
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (std::string problem = JsonLimits{}.Check(text); !problem.empty()) {
+      throw nlohmann::json::other_error::create(0, problem, nullptr);
+    }
+    const nlohmann::json stored = nlohmann::json::parse(text);
     std::vector<LocalNotification> loaded;
     for (const auto& entry : stored.at("pending")) {
       loaded.push_back({entry.at("identifier").get<std::string>(), entry.at("title").get<std::string>(),
