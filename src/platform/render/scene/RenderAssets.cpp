@@ -10,6 +10,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/log/Log.h"
 
 namespace qv {
 
@@ -31,22 +32,42 @@ QV_STRUCT(MaterialFile, fields.Add("color", &MaterialFile::color)
 
 constexpr const char* kShapeNames = "Box, Sphere, Capsule, Cylinder, Cone, HexagonPrism, Ring, Plane";
 
-// The sizes after the shape, each given one replacing its default.
-std::vector<float> MeshSizes(const std::string& name, std::istringstream& words, std::vector<float> sizes) {
+// A mesh parameter: sizes are lengths in units, counts are segments or subdivisions.
+struct MeshField {
+  const char* name;
+  float value;  // the default
+  bool count = false;
+};
+
+// Beyond these a mesh costs memory and time out of all proportion to anything a scene shows.
+constexpr float kLargestMeshSize = 10000;
+constexpr int kMostMeshSegments = 256;
+
+// The values after the shape, each given one replacing its default, each within its limits.
+std::vector<float> MeshSizes(const std::string& name, std::istringstream& words, std::vector<MeshField> fields) {
   std::string word;
   size_t given = 0;
   while (words >> word) {
-    if (given == sizes.size()) {
-      throw SceneError("mesh \"" + name + "\" has more than " + std::to_string(sizes.size()) + " sizes");
+    if (given == fields.size()) {
+      throw SceneError("mesh \"" + name + "\" has more than " + std::to_string(fields.size()) + " sizes");
     }
+    const MeshField& field = fields[given];
     float value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < 0) {
-      throw SceneError("mesh \"" + name + "\": \"" + word + "\" is not a size (a number, 0 or more)");
+    const bool number = error == std::errc() && end == word.data() + word.size() && std::isfinite(value);
+    if (field.count && (!number || value < 1 || value > kMostMeshSegments)) {
+      throw SceneError("mesh \"" + name + "\", " + field.name + ": \"" + word + "\" is not a count from 1 to " +
+                       std::to_string(kMostMeshSegments));
     }
-    sizes[given++] = value;
+    if (!field.count && (!number || value < 0 || value > kLargestMeshSize)) {
+      throw SceneError("mesh \"" + name + "\", " + field.name + ": \"" + word + "\" is not a size from 0 to " +
+                       std::to_string(static_cast<int>(kLargestMeshSize)));
+    }
+    fields[given++].value = value;
   }
-  return sizes;
+  std::vector<float> values;
+  for (const MeshField& field : fields) values.push_back(field.value);
+  return values;
 }
 
 int Count(float value) { return static_cast<int>(std::lround(value)); }
@@ -72,35 +93,35 @@ std::shared_ptr<const Mesh> RenderAssets::FindMesh(const std::string& name) {
   std::string shape;
   words >> shape;
   if (shape == "Box") {
-    auto s = MeshSizes(name, words, {1, 1, 1, 0});
+    auto s = MeshSizes(name, words, {{"width", 1}, {"height", 1}, {"depth", 1}, {"bevel", 0}});
     return meshes_.Box({s[0], s[1], s[2]}, s[3]);
   }
   if (shape == "Sphere") {
-    auto s = MeshSizes(name, words, {0.5f, 24, 16});
+    auto s = MeshSizes(name, words, {{"radius", 0.5f}, {"segments", 24, true}, {"rings", 16, true}});
     return meshes_.Sphere(s[0], Count(s[1]), Count(s[2]));
   }
   if (shape == "Capsule") {
-    auto s = MeshSizes(name, words, {0.5f, 2, 24});
+    auto s = MeshSizes(name, words, {{"radius", 0.5f}, {"height", 2}, {"segments", 24, true}});
     return meshes_.Capsule(s[0], s[1], Count(s[2]));
   }
   if (shape == "Cylinder") {
-    auto s = MeshSizes(name, words, {0.5f, 2, 24});
+    auto s = MeshSizes(name, words, {{"radius", 0.5f}, {"height", 2}, {"segments", 24, true}});
     return meshes_.Cylinder(s[0], s[1], Count(s[2]));
   }
   if (shape == "Cone") {
-    auto s = MeshSizes(name, words, {0.5f, 1, 24});
+    auto s = MeshSizes(name, words, {{"radius", 0.5f}, {"height", 1}, {"segments", 24, true}});
     return meshes_.Cone(s[0], s[1], Count(s[2]));
   }
   if (shape == "HexagonPrism") {
-    auto s = MeshSizes(name, words, {0.5f, 1});
+    auto s = MeshSizes(name, words, {{"radius", 0.5f}, {"height", 1}});
     return meshes_.HexagonPrism(s[0], s[1]);
   }
   if (shape == "Ring") {
-    auto s = MeshSizes(name, words, {0.4f, 0.5f, 0.1f, 48});
+    auto s = MeshSizes(name, words, {{"inner radius", 0.4f}, {"outer radius", 0.5f}, {"height", 0.1f}, {"segments", 48, true}});
     return meshes_.Ring(s[0], s[1], s[2], Count(s[3]));
   }
   if (shape == "Plane") {
-    auto s = MeshSizes(name, words, {1, 1, 1});
+    auto s = MeshSizes(name, words, {{"width", 1}, {"depth", 1}, {"subdivisions", 1, true}});
     return meshes_.Plane({s[0], s[1]}, Count(s[2]));
   }
   throw SceneError("meshes are a shape (" + std::string(kShapeNames) + ") and its sizes, e.g. \"Box 2 1 4\"");
@@ -113,7 +134,7 @@ std::shared_ptr<Material> RenderAssets::FindMaterial(const std::string& name) {
   std::shared_ptr<const Texture> texture;
   if (!file.texture.empty()) {
     texture = FindTexture(file.texture);
-    if (!texture) throw SceneError(folder_.DisplayName("materials", name) + ": no texture \"" + file.texture + "\"");
+    if (!texture && !unreadableTextures_.contains(file.texture)) throw SceneError(folder_.DisplayName("materials", name) + ": no texture \"" + file.texture + "\"");
   }
   // Made only once the whole file has read, so a broken file leaves no half material behind.
   auto material = materials_.GetOrCreate(name, file.color);
@@ -132,8 +153,13 @@ std::shared_ptr<const Texture> RenderAssets::FindTexture(std::string_view name) 
   std::error_code error;
   if (AssetFolder::IsAssetName(name) && std::filesystem::is_regular_file(file, error)) {
     std::optional<Bitmap> image = Bitmap::ReadPng(file);
-    if (!image) throw SceneError("assets/textures/" + std::string(name) + ".png cannot be read as PNG");
-    texture = std::make_shared<Texture>(std::string(name), std::move(*image), TextureWrap::Repeat);
+    if (image) {
+      texture = std::make_shared<Texture>(std::string(name), std::move(*image), TextureWrap::Repeat);
+    } else {
+      // A damaged picture costs its look, not the game.
+      log::Error("assets/textures/", name, ".png cannot be read as PNG; what uses it is drawn without it");
+      unreadableTextures_.emplace(name);
+    }
   }
   textures_.emplace(std::string(name), texture);
   return texture;

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,8 @@ class RenderAssets {
   AssetFolder folder_;
   MeshCache meshes_;
   MaterialLibrary materials_;
-  std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;  // null: no such file
+  std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;  // null: no such file, or unreadable
+  std::set<std::string, std::less<>> unreadableTextures_;
   std::map<std::string, std::shared_ptr<const ParticleEffect>> effects_;
 };
 

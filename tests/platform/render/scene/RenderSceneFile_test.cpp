@@ -222,7 +222,35 @@ TEST_F(RenderSceneFiles, AnUnknownMeshNamesTheShapes) {
 TEST_F(RenderSceneFiles, AMeshSizeThatIsNoNumberIsNamed) {
   Load("BadMeshSize");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_THAT(errors[0], HasSubstr("\"wide\" is not a size"));
+  EXPECT_THAT(errors[0], HasSubstr("height: \"wide\" is not a size"));
+}
+
+// Sizes and counts beyond any scene's use would cost gigabytes; the error names the field.
+TEST_F(RenderSceneFiles, MeshParametersOutsideTheirLimitsAreNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Plane 1 1 100000", "subdivisions: \"100000\" is not a count from 1 to 256"},
+      {"Sphere 1 0", "segments: \"0\" is not a count"},
+      {"Sphere 1 24 nan", "rings: \"nan\" is not a count"},
+      {"Box -1 1 1", "width: \"-1\" is not a size from 0 to 10000"},
+      {"Cylinder 0.5 1e30", "height: \"1e30\" is not a size"},
+      {"Ring 0.4 0.5 0.1 1000", "segments: \"1000\" is not a count"},
+  };
+  for (const auto& [mesh, problem] : cases) {
+    try {
+      assets.FindMesh(mesh);
+      ADD_FAILURE() << mesh << " was built";
+    } catch (const SceneError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(problem)) << mesh;
+    }
+  }
+  EXPECT_NE(assets.FindMesh("Plane 1 1 256"), nullptr);
+}
+
+TEST_F(RenderSceneFiles, AMaterialWithADamagedTextureIsDrawnWithoutIt) {
+  std::shared_ptr<Material> material = assets.FindMaterial("Smudged");
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->MainTexture(), nullptr);
+  EXPECT_EQ(material->BaseColor(), Color::Rgb255(0x80, 0x80, 0x80));
 }
 
 TEST_F(RenderSceneFiles, AnUnknownMaterialIsAnError) {
