@@ -6,6 +6,9 @@
 //     holds one of the 20 places, so then 19 bots fill it);
 //   - no unfinished bot moves less than 1 unit horizontally for more than 5 s while the round runs;
 //   - finishing times are spread, not bunched: in every run their interquartile range is at least 2 s.
+// On maps with doors it also prints how the bots learn them: of the bots that pass a row of doors
+// after a breakable door of that row was found, the share that pass through a door already known
+// to break.
 // A map whose scene has no destinations yet is reported as not a course and skipped.
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -83,6 +86,8 @@ struct RunResult {
   int longestStillBot = -1;  // roster index
   qv::Vec3 longestStillSpot{0};
   int botsStillTooLong = 0;
+  int laterDoorPasses = 0;  // passes of a row after its first breakable door was found
+  int knownDoorPasses = 0;  // of those, through a door already known to break
 };
 
 // Watches one round from the frame observer: finishes as the bots report them, and for every
@@ -111,6 +116,7 @@ class RoundWatcher {
     if (!game_ || game_->waitingForStart) return;
     if (!running_ && !Begin(world, now)) return;
     Sample(now);
+    WatchDoors(now);
     if (game_->TimeOver) End(world, now);
   }
 
@@ -125,7 +131,54 @@ class RoundWatcher {
     double longestStill = 0;
     qv::Vec3 longestStillSpot{0};
     bool done = false;  // finished, or gone from the scene
+    float lastZ = 0;
   };
+
+  // A door is known once some character has touched it; a bot passes it when it crosses the z of
+  // the door's destination, just beyond the door, near its x.
+  struct DoorWatch {
+    int destination = 0;
+    float x = 0;
+    float z = 0;
+    double knownSince = -1;  // game time; -1 while untried
+    bool breakable = false;
+  };
+  static constexpr double kKnownBefore = 1;  // seconds before a pass a door must be known: not by the passer
+
+  void WatchDoors(double now) {
+    if (!destinations_) return;
+    for (DoorWatch& door : doors_) {
+      const Destination& destination = destinations_->Destinations[door.destination];
+      if (door.knownSince < 0 && destination.HasCollideWDoor()) {
+        door.knownSince = now;
+        door.breakable = !destination.IsDoorSolid();
+      }
+    }
+    for (BotTrack& bot : bots_) {
+      const BaseAIController* controller = bot.controller.Get();
+      if (!controller || bot.done) continue;
+      const qv::Vec3 position = controller->transform().position();
+      const DoorWatch* passed = nullptr;
+      for (const DoorWatch& door : doors_) {
+        if (bot.lastZ < door.z && position.z >= door.z &&
+            (!passed || std::abs(door.x - position.x) < std::abs(passed->x - position.x))) {
+          passed = &door;
+        }
+      }
+      bot.lastZ = position.z;
+      if (!passed) continue;
+      bool rowKnown = false;
+      for (const DoorWatch& door : doors_) {
+        rowKnown = rowKnown || (std::abs(door.z - passed->z) < 0.5f && door.breakable && door.knownSince >= 0 &&
+                                door.knownSince < now - kKnownBefore);
+      }
+      if (!rowKnown) continue;
+      ++result_.laterDoorPasses;
+      if (passed->breakable && passed->knownSince >= 0 && passed->knownSince < now - kKnownBefore) {
+        ++result_.knownDoorPasses;
+      }
+    }
+  }
 
   bool Begin(qv::World& world, double now) {
     running_ = true;
@@ -140,6 +193,15 @@ class RoundWatcher {
       BaseAIController* controller = character ? character->GetComponentInChildren<BaseAIController>(true) : nullptr;
       if (!controller) continue;  // the player
       bots_.push_back({controller, controller->index, controller->transform().position(), now});
+      bots_.back().lastZ = controller->transform().position().z;
+    }
+    destinations_ = world.FindObjectOfType<DestinationManager>();
+    if (destinations_) {
+      for (int i = 0; i <= destinations_->GetLastIndex(); ++i) {
+        if (!destinations_->isDoorDash(i)) continue;
+        const qv::Vec3 position = destinations_->getPosWithIndex(i);
+        doors_.push_back({i, position.x, position.z});
+      }
     }
     return true;
   }
@@ -199,6 +261,8 @@ class RoundWatcher {
   qv::Ref<GameManager> game_;
   qv::Ref<RankManager> ranks_;
   std::vector<BotTrack> bots_;
+  qv::Ref<DestinationManager> destinations_;
+  std::vector<DoorWatch> doors_;
   RunResult result_;
 };
 
@@ -249,9 +313,13 @@ void PrintRun(const std::string& map, uint32_t seed, const RunResult& run) {
   } else {
     std::printf("finish s: too few to spread | ");
   }
-  std::printf("longest still %4.1f s (bot %d at x %.1f z %.1f), over %.0f s: %d\n", run.longestStill,
+  std::printf("longest still %4.1f s (bot %d at x %.1f z %.1f), over %.0f s: %d", run.longestStill,
               run.longestStillBot, run.longestStillSpot.x, run.longestStillSpot.z, kLongestAllowedStill,
               run.botsStillTooLong);
+  if (run.laterDoorPasses > 0) {
+    std::printf(" | known breakable door %d of %d later passes", run.knownDoorPasses, run.laterDoorPasses);
+  }
+  std::printf("\n");
 }
 
 struct MapSummary {
@@ -266,6 +334,8 @@ struct MapSummary {
   double longestStill = 0;
   int botsStillTooLong = 0;
   int runsWithStillBots = 0;
+  int laterDoorPasses = 0;
+  int knownDoorPasses = 0;
 
   void Add(const RunResult& run) {
     ++runs;
@@ -285,6 +355,8 @@ struct MapSummary {
     longestStill = std::max(longestStill, run.longestStill);
     botsStillTooLong += run.botsStillTooLong;
     if (run.botsStillTooLong > 0) ++runsWithStillBots;
+    laterDoorPasses += run.laterDoorPasses;
+    knownDoorPasses += run.knownDoorPasses;
   }
 
   void Print(const std::string& map, double wallSeconds) const {
@@ -299,8 +371,13 @@ struct MapSummary {
       std::printf("; IQR per run min %.1f med %.1f max %.1f s", interquartiles->min, interquartiles->median,
                   interquartiles->max);
     }
-    std::printf("; longest still %.1f s, bots over %.0f s: %d, in %d of the runs\n", longestStill,
+    std::printf("; longest still %.1f s, bots over %.0f s: %d, in %d of the runs", longestStill,
                 kLongestAllowedStill, botsStillTooLong, runsWithStillBots);
+    if (laterDoorPasses > 0) {
+      std::printf("; later bots of a row through a known breakable door: %d of %d (%.0f %%)", knownDoorPasses,
+                  laterDoorPasses, 100.0 * knownDoorPasses / laterDoorPasses);
+    }
+    std::printf("\n");
 
     std::vector<std::string> misses;
     const std::string ofRuns = " of " + std::to_string(runs) + " runs";
@@ -323,7 +400,7 @@ struct MapSummary {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> maps = {"Race1", "Race2", "Race3", "Race4", "SeeSaw"};
+  std::vector<std::string> maps = {"Race1", "Race2", "Race3", "Race4", "SeeSaw", "DoorDash"};
   int seeds = 20;
   uint32_t firstSeed = 1;
   std::string assetsDir;

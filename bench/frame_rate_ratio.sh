@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Frames per second of a Race1 round with fifty characters, 1280 x 720 in a window on this
-# machine's renderer, beside glmark2's phong shading scene on the same virtual display. The ratio
-# makes the figure comparable between machines; the target is 0.6 or more.
+# Frames per second of a round with fifty characters, 1280 x 720 in a window on this machine's
+# renderer, beside glmark2's phong shading scene on the same virtual display. The ratio makes the
+# figure comparable between machines; the target is 0.6 or more.
+#
+#   bench/frame_rate_ratio.sh [ROUND_SCENE]   (default Race1)
 #
 # QUORVIX_BUILD_DIR picks the release build folder (default: the release preset's build/release).
 # QUORVIX_RACE_SECONDS sets the game seconds to play (default 45: "GO!" comes at about 14 s).
@@ -10,6 +12,7 @@ cd "$(dirname "$0")/.."
 scripts/deps
 
 target_ratio=0.6
+map=${1:-Race1}
 race_seconds=${QUORVIX_RACE_SECONDS:-45}
 build=${QUORVIX_BUILD_DIR:-}
 if [ -z "$build" ]; then
@@ -54,7 +57,7 @@ reference_fps() {
 # The reference runs before and after the game, so that load on a shared machine shows as a spread
 # instead of silently skewing the ratio.
 reference_before=$(reference_fps)
-game_out=$(SDL_AUDIODRIVER=dummy "$game" --autopilot --matches 1 --round-scene Race1 --seed 3 \
+game_out=$(SDL_AUDIODRIVER=dummy "$game" --autopilot --matches 1 --round-scene "$map" --seed 3 \
   --seconds "$race_seconds" --report-fps --data-dir "$work/home" 2>&1) || {
   echo "$game_out" >&2
   echo "the game run failed" >&2
@@ -71,7 +74,7 @@ fi
 
 grep -oP 'GL: \K.*' <<<"$game_out" | head -n 1 | sed 's/^/Renderer: /'
 echo "glmark2-es2 -b shading:shading=phong: $reference_before FPS before the game, $reference_after after"
-grep -oP 'Round frames per second: \K.*' <<<"$game_out" | sed 's/^/Race1, 50 characters, 1280 x 720: /'
+grep -oP 'Round frames per second: \K.*' <<<"$game_out" | sed "s/^/$map, 50 characters, 1280 x 720: /"
 awk -v game="$game_fps" -v before="$reference_before" -v after="$reference_after" -v target="$target_ratio" 'BEGIN {
   reference = (before + after) / 2
   ratio = game / reference

@@ -5,6 +5,7 @@
 #include "characters/CharacterAnimation.h"
 #include "characters/CharacterMotion.h"
 #include "characters/ExamplePlayer.h"
+#include "characters/IBreakableDoor.h"
 #include "characters/destination/DestinationManager.h"
 #include "characters/obstacles/SeeSawRider.h"
 #include "core/PlayerDataManager.h"
@@ -34,6 +35,8 @@ constexpr float kBounceHorizontalSpeed = 10;
 constexpr float kBounceUpSpeed = 2;
 constexpr float kSpinnerPushScale = 10;
 constexpr float kSpinnerPushUpFromAbove = 60;
+constexpr float kSolidDoorPush = 10;
+constexpr float kBreakThroughPush = -15;
 
 bool IsSpinner(const qv::Collider& collider) {
   return collider.CompareTag("Spinner") || collider.CompareTag("SmallSpinner");
@@ -155,7 +158,18 @@ void CharacterController::OnGroundHit(qv::Collider& collider, qv::Vec3, qv::Vec3
   }
 }
 
-void CharacterController::OnMovementHit(qv::Collider&, qv::Vec3, qv::Vec3, qv::HitStabilityReport&) {}
+// A solid door throws the player back at every contact; a breakable one pushes the player through
+// once per piece.
+void CharacterController::OnMovementHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3, qv::HitStabilityReport&) {
+  if (!collider.CompareTag("DoorDash")) return;
+  IBreakableDoor* door = collider.gameObject().GetComponentInParent<IBreakableDoor>();
+  if (!door) return;
+  qv::GameObject& piece = collider.gameObject();
+  const bool solid = door->TryBreak(Motor->TransientPosition(), collider.attachedRigidbody());
+  if (!solid && piece.layer() == IBreakableDoor::kHandledLayer) return;
+  AddVelocity((solid ? kSolidDoorPush : kBreakThroughPush) * normal);
+  piece.SetLayer(IBreakableDoor::kHandledLayer);
+}
 
 void CharacterController::ProcessHitStabilityReport(qv::Collider&, qv::Vec3, qv::Vec3, qv::Vec3, qv::Quat,
                                                     qv::HitStabilityReport&) {}

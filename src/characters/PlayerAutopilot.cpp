@@ -79,9 +79,20 @@ qv::Vec3 PlayerAutopilot::NextTarget(const CharacterController& character, qv::V
     // With nothing left ahead the pick starts over from the first; the finish is what remains.
     if (target_.z < position.z) target_ = finish + qv::axis::forward * kStraightAheadDistance;
     hasTarget_ = true;
+  } else if (AimsAtKnownSolidDoor(registry)) {
+    // As the bots do: a door found solid is given up for a way round it.
+    target_ = registry.GetClosestBackward(destinationIndex, position);
   }
   lastPosition_ = position;
   return target_;
+}
+
+bool PlayerAutopilot::AimsAtKnownSolidDoor(const DestinationManager& registry) const {
+  if (destinationIndex < 0 || destinationIndex > registry.GetLastIndex() || !registry.isDoorDash(destinationIndex)) {
+    return false;
+  }
+  const Destination& door = registry.Destinations[destinationIndex];
+  return door.HasCollideWDoor() && door.IsDoorSolid();
 }
 
 // As a bot resumes: from the registry's row for the checkpoint it came back on, the parent of the

@@ -21,6 +21,7 @@ class Collider;
 namespace quorvix {
 
 class CharacterController;
+class DestinationManager;
 class ExamplePlayer;
 
 class PlayerAutopilot : public qv::Component {
@@ -95,6 +96,7 @@ class PlayerAutopilot : public qv::Component {
  private:
   qv::Vec3 NextTarget(const CharacterController& character, qv::Vec3 position);
   int ResumeIndex(const CharacterController& character) const;
+  bool AimsAtKnownSolidDoor(const DestinationManager& registry) const;
   bool GroundFallsAwayAhead(qv::Vec3 position, qv::Vec3 direction);
   bool Stuck(qv::Vec3 position);
 

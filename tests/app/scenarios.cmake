@@ -109,6 +109,14 @@ qv_match_check(race4_round_events race4_round
 qv_match_check(race4_round_twenty_qualify race4_round
   "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
 
+# Door Dash: 50 characters start before the rows of doors, and twenty find their way through to the
+# finish before the clock.
+qv_match_run(doordash_round DoorDash 3)
+qv_match_check(doordash_round_events doordash_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":0,\"scene\":\"DoorDash\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":0")
+qv_match_check(doordash_round_twenty_qualify doordash_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
+
 # A match on the maps it chooses: only built ones come up, and it goes through the summary to the
 # result screen.
 qv_match_run(chosen_maps_match "" 2)
