@@ -1,14 +1,13 @@
 #include "rounds/doordash/DoorDashAIController.h"
 
 #include "characters/destination/DestinationManager.h"
-#include "characters/race/RaceControllerFields.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "rounds/doordash/DoorDash.h"
 
 namespace quorvix {
 
-QV_COMPONENT(DoorDashAIController, RaceControllerFields::Add(fields));
+QV_COMPONENT(DoorDashAIController, BaseAIController::AddFields(fields));
 
 namespace {
 constexpr float kFallOutHeight = -60;

@@ -150,11 +150,11 @@ TEST_F(PlayerAtADoor, ASolidDoorThrowsThePlayerBackAndABreakableOnePushesItThrou
     qv::HitStabilityReport report;
     const qv::Vec3 normal(0, 0, -1);  // from the door toward the player
     character.OnMovementHit(*piece.GetComponent<qv::Collider>(), normal, {0, 1, 2.8f}, report);
-    EXPECT_EQ(character._internalVelocityAdd, (solid ? 10.f : -15.f) * normal);
+    EXPECT_EQ(character.motionState._internalVelocityAdd, (solid ? 10.f : -15.f) * normal);
     EXPECT_EQ(piece.layer(), IBreakableDoor::kHandledLayer);
-    character._internalVelocityAdd = qv::Vec3(0);
+    character.motionState._internalVelocityAdd = qv::Vec3(0);
     character.OnMovementHit(*piece.GetComponent<qv::Collider>(), normal, {0, 1, 2.8f}, report);
-    EXPECT_EQ(character._internalVelocityAdd, solid ? 10.f * normal : qv::Vec3(0));
+    EXPECT_EQ(character.motionState._internalVelocityAdd, solid ? 10.f * normal : qv::Vec3(0));
     EXPECT_EQ(door->asked, 2);
     player.gameObject().SetActive(false);
     piece.transform().parent()->gameObject().SetActive(false);
