@@ -1,36 +1,35 @@
 // What start-up pays for sound: the whole catalogue, its parts, and pitching an effect at play.
 #include <benchmark/benchmark.h>
 
-#include "platform/audio/EffectSynth.h"
-#include "platform/audio/MusicSynth.h"
-#include "platform/audio/SoundCatalogue.h"
+#include "ui/sound/EffectSynth.h"
+#include "ui/sound/SoundCatalogue.h"
 
 namespace {
 
 void BM_BuildCatalogue(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(qv::SoundCatalogue::Build());
+  for (auto _ : state) benchmark::DoNotOptimize(quorvix::SoundCatalogue::Build());
   state.SetLabel("16 effects and 6 loops, loops on worker threads");
 }
 BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_AllEffects(benchmark::State& state) {
   for (auto _ : state) {
-    for (int effect = 0; effect < qv::kSoundEffectCount; ++effect) {
-      benchmark::DoNotOptimize(qv::EffectSynth::Make(static_cast<qv::SoundEffect>(effect)));
+    for (int effect = 0; effect < quorvix::kSoundFXCount; ++effect) {
+      benchmark::DoNotOptimize(quorvix::EffectSynth::Make(static_cast<quorvix::SoundFX>(effect)));
     }
   }
 }
 BENCHMARK(BM_AllEffects)->Unit(benchmark::kMillisecond);
 
 void BM_MusicLoop(benchmark::State& state) {
-  const auto track = static_cast<qv::MusicTrack>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(qv::MusicSynth::Make(track));
-  state.SetLabel(std::string(qv::MusicTrackName(track)));
+  const auto track = static_cast<quorvix::MusicTrack>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(quorvix::MakeMusic(track));
+  state.SetLabel(std::string(quorvix::MusicTrackName(track)));
 }
-BENCHMARK(BM_MusicLoop)->DenseRange(0, qv::kMusicTrackCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicLoop)->DenseRange(0, quorvix::kMusicTrackCount - 1)->Unit(benchmark::kMillisecond);
 
 void BM_PitchedEffect(benchmark::State& state) {
-  const qv::AudioClip clip = qv::EffectSynth::Make(qv::SoundEffect::Scored);
+  const qv::AudioClip clip = quorvix::EffectSynth::Make(quorvix::SoundFX::Scored);
   for (auto _ : state) benchmark::DoNotOptimize(clip.Resampled(1.3f).ToStereo());
   state.SetLabel("Scored, resampled and made stereo as the device does per play");
 }

@@ -15,7 +15,6 @@ QV_ENUM(Map, {"DoorDash", Map::DoorDash}, {"SeeSaw", Map::SeeSaw}, {"BlockParty"
 
 namespace {
 
-using qv::MusicTrack;
 
 constexpr MusicTrack kRoundMusic[] = {MusicTrack::RoundA, MusicTrack::RoundB};
 constexpr MusicTrack kPlanetMusic[] = {MusicTrack::Planet};

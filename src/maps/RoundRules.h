@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "maps/Map.h"
-#include "platform/audio/MusicTrack.h"
+#include "ui/sound/MusicTrack.h"
 
 namespace quorvix {
 
@@ -59,7 +59,7 @@ struct RoundRules {
   // A character below this height (units) has fallen off.
   float fallHeight = -116;
   // The round's music: one of these, drawn at random when there are several.
-  std::span<const qv::MusicTrack> music;
+  std::span<const MusicTrack> music;
 };
 
 // Every round type, in the order of the Map enumeration.

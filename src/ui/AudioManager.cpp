@@ -3,9 +3,9 @@
 #include "core/ScenesManager.h"
 #include "maps/RoundRules.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/SoundCatalogue.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
+#include "ui/sound/SoundCatalogue.h"
 
 namespace quorvix {
 
@@ -14,8 +14,8 @@ QV_COMPONENT(AudioManager);
 namespace {
 
 // Synthesising takes a moment: once per process, on first need.
-const qv::SoundCatalogue& Catalogue() {
-  static const qv::SoundCatalogue catalogue = qv::SoundCatalogue::Build();
+const SoundCatalogue& Catalogue() {
+  static const SoundCatalogue catalogue = SoundCatalogue::Build();
   return catalogue;
 }
 
@@ -23,13 +23,13 @@ const qv::SoundCatalogue& Catalogue() {
 
 void AudioManager::Initial() {
   if (SoundClips.empty()) {
-    for (int index = 0; index < qv::kSoundEffectCount; ++index) {
-      SoundClips.push_back(Catalogue().Effect(static_cast<qv::SoundEffect>(index)));
+    for (int index = 0; index < kSoundFXCount; ++index) {
+      SoundClips.push_back(Catalogue().Effect(static_cast<SoundFX>(index)));
     }
   }
   if (MusicClips.empty()) {
-    for (int index = 0; index < qv::kMusicTrackCount; ++index) {
-      MusicClips.push_back(Catalogue().Music(static_cast<qv::MusicTrack>(index)));
+    for (int index = 0; index < kMusicTrackCount; ++index) {
+      MusicClips.push_back(Catalogue().Music(static_cast<MusicTrack>(index)));
     }
   }
   world().scenes().AddSceneLoadedListener(*this, [this](const qv::Scene& scene) { OnSceneLoaded(scene.buildIndex); });

@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Singleton.h"
-#include "ui/SoundFX.h"
+#include "ui/sound/SoundFX.h"
 
 namespace quorvix {
 

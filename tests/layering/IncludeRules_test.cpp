@@ -88,8 +88,8 @@ TEST(IncludeRules, TheCheckRecognisesWhatItForbids) {
 
 // The game's order, lowest first. A file may include its own folder and folders of a lower rank;
 // the longest folder that prefixes a path decides its rank.
-//  - maps, profile: the round table and the player's profile, plain data over the platform.
-//  - analytics: the event catalogue, read by everything above.
+//  - profile, ui/sound: the player's profile and the game's sounds and music, over the platform.
+//  - maps, analytics: the round table (which names each round's music) and the event catalogue.
 //  - ui: the interface toolkit (widgets, toasts, popups, tweens, sound) the dialogs of online and
 //    ads are built from, so it stands below them.
 //  - online, ads: remote values, connectivity and prompts; the rewarded videos build on online.
@@ -101,8 +101,9 @@ TEST(IncludeRules, TheCheckRecognisesWhatItForbids) {
 //  - rounds: one folder per round type; rounds include none of each other.
 //  - app: the program.
 const std::map<std::string, int> kRanks = {
-    {"platform", 0},           {"maps", 1},       {"profile", 1},
-    {"analytics", 2},          {"ui", 3},         {"online", 4},
+    {"platform", 0},           {"profile", 1},    {"ui/sound", 1},
+    {"maps", 2},               {"analytics", 2},  {"ui", 3},
+    {"online", 4},
     {"ads", 5},                {"characters/destination", 6},
     {"core", 7},               {"characters/obstacles", 8},
     {"characters", 9},         {"characters/race", 10},

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/Bell.h"
@@ -16,10 +17,9 @@ namespace qv {
 namespace {
 
 using Mode = Filter::Mode;
-
-enum class Lead { Pluck, Bell, Square, Saw, Triangle };
-enum class Backing { Pad, Stabs };
-enum class Backbeat { Rim, Snare, Clap };
+using Lead = MusicSheet::Lead;
+using Backing = MusicSheet::Backing;
+using Backbeat = MusicSheet::Backbeat;
 
 constexpr int kMajorScale[] = {0, 2, 4, 5, 7, 9, 11};
 
@@ -52,67 +52,12 @@ int NoteSteps(size_t count, size_t step, IsHold isHold) {
 
 }  // namespace
 
-// Patterns: chords name one scale degree per bar. The melody has one token per eighth note: a
-// scale degree (1 the tonic, 8 an octave up), "-" holding the note before, "." a rest. Bass,
-// stabs and drums have sixteen steps per bar, repeated every bar; the bass plays 'r' the chord's
-// root, 'o' its octave, 'f' its fifth; drums 'x' a hit, 'o' an open hi-hat.
-struct MusicSynth::Sheet {
-  float bpm;
-  int tonic;  // MIDI note of scale degree 1 in the melody
-  Lead lead;
-  Backing backing;
-  Backbeat backbeat;
-  bool arpeggio;
-  std::string_view chords;
-  std::string_view melody;
-  std::string_view bass;
-  std::string_view stabs;
-  std::string_view kick;
-  std::string_view snare;
-  std::string_view hat;
-};
 
-const MusicSynth::Sheet& MusicSynth::SheetOf(MusicTrack track) {
-  static constexpr std::array<Sheet, kMusicTrackCount> kSheets = {{
-      // Lobby and matchmaking: unhurried, half-time drums under a plucked melody.
-      {120.f, 65, Lead::Pluck, Backing::Pad, Backbeat::Rim, false, "1 6 4 5 1 6 2 5",
-       "5 . 3 5 8 - 7 - | 6 - 5 3 1 - . . | 4 . 6 8 9 - 8 6 | 7 - 5 - 2 - . . |"
-       "5 . 3 5 8 - 10 - | 9 - 8 6 8 - . . | 6 - 4 6 9 - 8 6 | 7 - 6 - 5 - . .",
-       "r-----r-r-------", "", "x.........x.....", "........x.......", "..x...x...x...xo"},
-      // Round music, bouncy.
-      {132.f, 67, Lead::Square, Backing::Stabs, Backbeat::Snare, false, "1 5 6 4 1 5 4 5",
-       "8 - 8 7 8 - 5 - | 7 - 7 6 7 - 5 - | 6 - 6 5 6 8 10 - | 8 - 6 - 4 - . . |"
-       "3 5 8 5 3 5 8 10 | 9 - 7 - 5 - 7 - | 8 6 4 6 8 - 9 - | 7 - 5 - 2 - 5 -",
-       "r.o.r.o.r.o.r.o.", "..x...x...x...x.", "x...x...x...x...", "....x.......x...", "x.x.x.x.x.x.x.xo"},
-      // Round music, driving.
-      {136.f, 62, Lead::Saw, Backing::Pad, Backbeat::Clap, false, "1 4 6 5 1 4 2 5",
-       "1 3 5 . 5 - 3 5 | 6 - 4 6 8 - 6 . | 6 5 3 . 3 - 1 3 | 2 - 5 - 7 - 5 - |"
-       "8 - 5 8 10 - 8 . | 8 6 4 6 8 - 11 - | 9 - 8 6 4 - 6 . | 7 - 5 - 7 - 9 -",
-       "r.r.rfr.r.r.o.f.", "", "x.....x.x...x...", "....x.......x...", "xxxoxxxoxxxoxxxo"},
-      // The knock-out screen: a proud march.
-      {124.f, 70, Lead::Saw, Backing::Stabs, Backbeat::Snare, false, "1 4 1 5 6 4 2 5",
-       "5 - 5 8 - - 7 8 | 9 - 8 6 - - 4 - | 5 - 5 8 - - 10 - | 9 - - - 7 - 5 - |"
-       "6 - 8 - 10 - 8 - | 11 - 10 8 6 - 8 - | 9 - 8 6 4 - 6 - | 7 - - - 5 - . .",
-       "r...f...r...f...", "x.....x.x.......", "x.......x.......", "....x.......x.xx", "x.x.x.x.x.x.x.x."},
-      // Planet: long notes floating over chimes.
-      {128.f, 64, Lead::Triangle, Backing::Pad, Backbeat::Snare, true, "1 3 4 5 1 3 4 5",
-       "5 - - - 3 - 5 - | 7 - - - 5 - 3 - | 6 - - - 8 - 6 - | 5 - - - - - . . |"
-       "8 - - - 10 - 8 - | 7 - - - 5 - 7 - | 8 - 6 - 4 - 6 - | 5 - - - 2 - . .",
-       "r-------r---o---", "", "x.......x.......", "....x.......x...", "..x...x...x...x."},
-      // Block Party: fast and funky, staccato.
-      {140.f, 69, Lead::Bell, Backing::Stabs, Backbeat::Clap, false, "1 6 2 5 1 6 4 5",
-       "1 . 3 . 5 . 3 5 | 6 . 5 . 3 . 1 . | 2 . 4 . 6 . 4 6 | 7 . 5 . 2 . 5 . |"
-       "8 . 7 . 8 . 5 . | 6 . 8 . 10 . 8 . | 8 . 6 . 4 . 6 8 | 9 - 7 - 5 - . .",
-       "r..ro..rr.r.o..r", "...x..x....x..x.", "x...x...x...x...", "....x.......x...", "x.xox.xox.xox.xo"},
-  }};
-  return kSheets.at(static_cast<size_t>(track));
+AudioClip MusicSynth::MakeLoop(const MusicSheet& sheet, std::string name) {
+  return MusicSynth(sheet).Render().ToClip(std::move(name));
 }
 
-AudioClip MusicSynth::Make(MusicTrack track) {
-  return MusicSynth(SheetOf(track)).Render().ToClip(std::string(MusicTrackName(track)));
-}
-
-MusicSynth::MusicSynth(const Sheet& sheet)
+MusicSynth::MusicSynth(const MusicSheet& sheet)
     : sheet(sheet), chords(Tokens(sheet.chords)), stepSeconds(60.f / sheet.bpm / 4.f),
       bars(static_cast<int>(chords.size())), loop(2, SampleBuffer::FramesOf(bars * 16 * stepSeconds)) {}
 

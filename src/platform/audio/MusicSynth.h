@@ -1,28 +1,49 @@
 #pragma once
-// Builds the music loops: melody, chords, bass and drums written out as short pattern strings and
-// played by the synthesiser. Each loop is stereo, whole bars long and seamless at its loop point:
-// notes still ringing at the end carry on at the start.
+// Plays a music sheet: melody, chords, bass and drums written out as short pattern strings. Each
+// loop is stereo, whole bars long and seamless at its loop point: notes still ringing at the end
+// carry on at the start.
 #include <array>
 #include <map>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/MusicTrack.h"
 #include "platform/audio/SampleBuffer.h"
 
 namespace qv {
 
+// Patterns: chords name one scale degree per bar. The melody has one token per eighth note: a
+// scale degree (1 the tonic, 8 an octave up), "-" holding the note before, "." a rest. Bass,
+// stabs and drums have sixteen steps per bar, repeated every bar; the bass plays 'r' the chord's
+// root, 'o' its octave, 'f' its fifth; drums 'x' a hit, 'o' an open hi-hat.
+struct MusicSheet {
+  enum class Lead { Pluck, Bell, Square, Saw, Triangle };
+  enum class Backing { Pad, Stabs };
+  enum class Backbeat { Rim, Snare, Clap };
+
+  float bpm;
+  int tonic;  // MIDI note of scale degree 1 in the melody
+  Lead lead;
+  Backing backing;
+  Backbeat backbeat;
+  bool arpeggio;
+  std::string_view chords;
+  std::string_view melody;
+  std::string_view bass;
+  std::string_view stabs;
+  std::string_view kick;
+  std::string_view snare;
+  std::string_view hat;
+};
+
 class MusicSynth {
  public:
-  static AudioClip Make(MusicTrack track);
+  static AudioClip MakeLoop(const MusicSheet& sheet, std::string name);
 
  private:
-  struct Sheet;  // one loop written out
-
-  static const Sheet& SheetOf(MusicTrack track);
-  explicit MusicSynth(const Sheet& sheet);
+  explicit MusicSynth(const MusicSheet& sheet);
 
   SampleBuffer Render();
   void AddDrums();
@@ -39,7 +60,7 @@ class MusicSynth {
   const SampleBuffer& Note(int voice, int midiNote, int steps, Synthesise synthesise);
   void Hits(std::string_view pattern, char mark, const SampleBuffer& hit, float gain, float pan);
 
-  const Sheet& sheet;
+  const MusicSheet& sheet;
   std::vector<std::string_view> chords;
   float stepSeconds;
   int bars;

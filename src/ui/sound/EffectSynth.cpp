@@ -1,4 +1,4 @@
-#include "platform/audio/EffectSynth.h"
+#include "ui/sound/EffectSynth.h"
 
 #include <cmath>
 #include <string>
@@ -7,8 +7,15 @@
 #include "platform/audio/PluckedString.h"
 #include "platform/audio/Tone.h"
 
-namespace qv {
+namespace quorvix {
 namespace {
+
+using qv::Bell;
+using qv::Filter;
+using qv::PluckedString;
+using qv::SampleBuffer;
+using qv::Tone;
+using qv::Waveform;
 
 using Mode = Filter::Mode;
 
@@ -263,35 +270,35 @@ SampleBuffer PurchasedItem() {
   return out;
 }
 
-SampleBuffer Build(SoundEffect effect) {
+SampleBuffer Build(SoundFX effect) {
   switch (effect) {
-    case SoundEffect::ClickSound: return ClickSound();
-    case SoundEffect::CountDown: return CountDown();
-    case SoundEffect::LevelUp: return LevelUp();
-    case SoundEffect::Win: return Win();
-    case SoundEffect::Lose: return Lose();
-    case SoundEffect::Jump: return Jump();
-    case SoundEffect::Confetti: return Confetti();
-    case SoundEffect::GoldCount: return GoldCount();
-    case SoundEffect::WaterSplash: return WaterSplash();
-    case SoundEffect::Disappear: return Disappear();
-    case SoundEffect::MemoryNextLevel: return MemoryNextLevel();
-    case SoundEffect::Spin: return Spin();
-    case SoundEffect::ColectStar: return ColectStar();
-    case SoundEffect::MeteorExplosion: return MeteorExplosion();
-    case SoundEffect::Scored: return Scored();
-    case SoundEffect::PurchasedItem: return PurchasedItem();
+    case SoundFX::ClickSound: return ClickSound();
+    case SoundFX::CountDown: return CountDown();
+    case SoundFX::LevelUp: return LevelUp();
+    case SoundFX::Win: return Win();
+    case SoundFX::Lose: return Lose();
+    case SoundFX::Jump: return Jump();
+    case SoundFX::Confetti: return Confetti();
+    case SoundFX::GoldCount: return GoldCount();
+    case SoundFX::WaterSplash: return WaterSplash();
+    case SoundFX::Disappear: return Disappear();
+    case SoundFX::MemoryNextLevel: return MemoryNextLevel();
+    case SoundFX::Spin: return Spin();
+    case SoundFX::ColectStar: return ColectStar();
+    case SoundFX::MeteorExplosion: return MeteorExplosion();
+    case SoundFX::Scored: return Scored();
+    case SoundFX::PurchasedItem: return PurchasedItem();
   }
   return SampleBuffer(1, 0);
 }
 
 }  // namespace
 
-AudioClip EffectSynth::Make(SoundEffect effect) {
+qv::AudioClip EffectSynth::Make(SoundFX effect) {
   SampleBuffer sound = Build(effect);
   sound.Normalize(0.89f);  // -1 dBFS: loud, with room for resampling overshoot
   sound.FadeEdges(0.002f);
-  return sound.ToClip(std::string(SoundEffectName(effect)));
+  return sound.ToClip(std::string(SoundFXName(effect)));
 }
 
-}  // namespace qv
+}  // namespace quorvix

@@ -1,14 +1,14 @@
 #pragma once
-// Builds the game's sound effects from oscillators, noise and filters; each is a short mono clip
+// Builds the game's sound effects from the platform's oscillators, noise and filters; each is a short mono clip
 // named after its effect, peaking just under full scale and silent at both ends.
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/SoundEffect.h"
+#include "ui/sound/SoundFX.h"
 
-namespace qv {
+namespace quorvix {
 
 class EffectSynth {
  public:
-  static AudioClip Make(SoundEffect effect);
+  static qv::AudioClip Make(SoundFX effect);
 };
 
-}  // namespace qv
+}  // namespace quorvix

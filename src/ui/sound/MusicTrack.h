@@ -1,8 +1,11 @@
 #pragma once
-// The music loops, numbered as the game's music list is.
+// The game's music loops, numbered as its music list is, each written out as a sheet the platform's
+// synthesiser plays.
 #include <string_view>
 
-namespace qv {
+#include "platform/audio/AudioClip.h"
+
+namespace quorvix {
 
 enum class MusicTrack {
   Lobby = 0,  // lobby and matchmaking
@@ -16,5 +19,7 @@ enum class MusicTrack {
 inline constexpr int kMusicTrackCount = 6;
 
 std::string_view MusicTrackName(MusicTrack track);
+// The loop, synthesised (a moment's work).
+qv::AudioClip MakeMusic(MusicTrack track);
 
-}  // namespace qv
+}  // namespace quorvix

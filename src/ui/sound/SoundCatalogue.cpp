@@ -1,12 +1,11 @@
-#include "platform/audio/SoundCatalogue.h"
+#include "ui/sound/SoundCatalogue.h"
 
 #include <future>
 #include <vector>
 
-#include "platform/audio/EffectSynth.h"
-#include "platform/audio/MusicSynth.h"
+#include "ui/sound/EffectSynth.h"
 
-namespace qv {
+namespace quorvix {
 
 const SoundCatalogue& SoundCatalogue::Current() {
   static const SoundCatalogue catalogue = Build();
@@ -14,26 +13,26 @@ const SoundCatalogue& SoundCatalogue::Current() {
 }
 
 SoundCatalogue SoundCatalogue::Build() {
-  std::vector<std::future<AudioClip>> pending;
+  std::vector<std::future<qv::AudioClip>> pending;
   for (int track = 0; track < kMusicTrackCount; ++track) {
-    pending.push_back(std::async(std::launch::async, MusicSynth::Make, static_cast<MusicTrack>(track)));
+    pending.push_back(std::async(std::launch::async, MakeMusic, static_cast<MusicTrack>(track)));
   }
   SoundCatalogue catalogue;
-  for (int effect = 0; effect < kSoundEffectCount; ++effect) {
-    catalogue.effects[effect] = EffectSynth::Make(static_cast<SoundEffect>(effect));
+  for (int effect = 0; effect < kSoundFXCount; ++effect) {
+    catalogue.effects[effect] = EffectSynth::Make(static_cast<SoundFX>(effect));
   }
   for (int track = 0; track < kMusicTrackCount; ++track) catalogue.music[track] = pending[track].get();
   return catalogue;
 }
 
-const AudioClip* SoundCatalogue::Find(std::string_view name) const {
-  for (const AudioClip& clip : effects) {
+const qv::AudioClip* SoundCatalogue::Find(std::string_view name) const {
+  for (const qv::AudioClip& clip : effects) {
     if (clip.Name() == name) return &clip;
   }
-  for (const AudioClip& clip : music) {
+  for (const qv::AudioClip& clip : music) {
     if (clip.Name() == name) return &clip;
   }
   return nullptr;
 }
 
-}  // namespace qv
+}  // namespace quorvix

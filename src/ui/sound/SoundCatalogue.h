@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/MusicTrack.h"
-#include "platform/audio/SoundEffect.h"
+#include "ui/sound/MusicTrack.h"
+#include "ui/sound/SoundFX.h"
 
-namespace qv {
+namespace quorvix {
 
 class SoundCatalogue {
  public:
@@ -17,14 +17,14 @@ class SoundCatalogue {
   // The process-wide catalogue, built on first use.
   static const SoundCatalogue& Current();
 
-  const AudioClip& Effect(SoundEffect effect) const { return effects.at(static_cast<size_t>(effect)); }
-  const AudioClip& Music(MusicTrack track) const { return music.at(static_cast<size_t>(track)); }
+  const qv::AudioClip& Effect(SoundFX effect) const { return effects.at(static_cast<size_t>(effect)); }
+  const qv::AudioClip& Music(MusicTrack track) const { return music.at(static_cast<size_t>(track)); }
   // The clip with this name, or null.
-  const AudioClip* Find(std::string_view name) const;
+  const qv::AudioClip* Find(std::string_view name) const;
 
  private:
-  std::array<AudioClip, kSoundEffectCount> effects;
-  std::array<AudioClip, kMusicTrackCount> music;
+  std::array<qv::AudioClip, kSoundFXCount> effects;
+  std::array<qv::AudioClip, kMusicTrackCount> music;
 };
 
-}  // namespace qv
+}  // namespace quorvix

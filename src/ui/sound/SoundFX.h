@@ -1,5 +1,7 @@
 #pragma once
-// Index into the sound manager's clip list.
+// The game's sixteen sound effects, numbered as the sound manager's clip list is.
+#include <string_view>
+
 namespace quorvix {
 
 enum class SoundFX {
@@ -20,5 +22,10 @@ enum class SoundFX {
   Scored = 14,
   PurchasedItem = 15,
 };
+
+inline constexpr int kSoundFXCount = 16;
+
+// The effect's name as the game writes it ("ColectStar" included).
+std::string_view SoundFXName(SoundFX effect);
 
 }  // namespace quorvix

@@ -5,13 +5,14 @@
 #include <map>
 #include <string>
 
-#include "SignalMeasures.h"
-#include "platform/audio/EffectSynth.h"
-#include "platform/audio/MusicSynth.h"
-#include "platform/audio/SoundCatalogue.h"
+#include "platform/audio/SignalMeasures.h"
+#include "ui/sound/EffectSynth.h"
+#include "ui/sound/SoundCatalogue.h"
 
-namespace qv {
+namespace quorvix {
 namespace {
+
+using qv::AudioClip;
 
 // ctest runs every test in a process of its own, so each builds only the clips it measures.
 const SoundCatalogue& Catalogue() {
@@ -19,8 +20,8 @@ const SoundCatalogue& Catalogue() {
   return catalogue;
 }
 
-const AudioClip& EffectOf(SoundEffect effect) {
-  static std::map<SoundEffect, AudioClip> clips;
+const AudioClip& EffectOf(SoundFX effect) {
+  static std::map<SoundFX, AudioClip> clips;
   auto [entry, inserted] = clips.try_emplace(effect);
   if (inserted) entry->second = EffectSynth::Make(effect);
   return entry->second;
@@ -29,7 +30,7 @@ const AudioClip& EffectOf(SoundEffect effect) {
 const AudioClip& MusicOf(MusicTrack track) {
   static std::map<MusicTrack, AudioClip> clips;
   auto [entry, inserted] = clips.try_emplace(track);
-  if (inserted) entry->second = MusicSynth::Make(track);
+  if (inserted) entry->second = MakeMusic(track);
   return entry->second;
 }
 
@@ -37,7 +38,7 @@ const AudioClip& MusicOf(MusicTrack track) {
 constexpr int kQuiet = 100;
 
 struct EffectCase {
-  SoundEffect effect;
+  SoundFX effect;
   const char* name;
   float minSeconds;
   float maxSeconds;
@@ -46,22 +47,22 @@ struct EffectCase {
 void PrintTo(const EffectCase& c, std::ostream* out) { *out << c.name; }
 
 const EffectCase kEffects[] = {
-    {SoundEffect::ClickSound, "ClickSound", 0.05f, 0.3f},
-    {SoundEffect::CountDown, "CountDown", 3.2f, 4.f},
-    {SoundEffect::LevelUp, "LevelUp", 0.5f, 1.5f},
-    {SoundEffect::Win, "Win", 1.f, 3.f},
-    {SoundEffect::Lose, "Lose", 1.f, 3.f},
-    {SoundEffect::Jump, "Jump", 0.1f, 0.4f},
-    {SoundEffect::Confetti, "Confetti", 0.4f, 1.5f},
-    {SoundEffect::GoldCount, "GoldCount", 0.4f, 1.5f},
-    {SoundEffect::WaterSplash, "WaterSplash", 0.3f, 1.5f},
-    {SoundEffect::Disappear, "Disappear", 0.4f, 1.5f},
-    {SoundEffect::MemoryNextLevel, "MemoryNextLevel", 0.6f, 2.f},
-    {SoundEffect::Spin, "Spin", 2.f, 4.5f},
-    {SoundEffect::ColectStar, "ColectStar", 0.3f, 1.2f},
-    {SoundEffect::MeteorExplosion, "MeteorExplosion", 0.8f, 2.5f},
-    {SoundEffect::Scored, "Scored", 1.5f, 3.f},
-    {SoundEffect::PurchasedItem, "PurchasedItem", 0.6f, 2.f},
+    {SoundFX::ClickSound, "ClickSound", 0.05f, 0.3f},
+    {SoundFX::CountDown, "CountDown", 3.2f, 4.f},
+    {SoundFX::LevelUp, "LevelUp", 0.5f, 1.5f},
+    {SoundFX::Win, "Win", 1.f, 3.f},
+    {SoundFX::Lose, "Lose", 1.f, 3.f},
+    {SoundFX::Jump, "Jump", 0.1f, 0.4f},
+    {SoundFX::Confetti, "Confetti", 0.4f, 1.5f},
+    {SoundFX::GoldCount, "GoldCount", 0.4f, 1.5f},
+    {SoundFX::WaterSplash, "WaterSplash", 0.3f, 1.5f},
+    {SoundFX::Disappear, "Disappear", 0.4f, 1.5f},
+    {SoundFX::MemoryNextLevel, "MemoryNextLevel", 0.6f, 2.f},
+    {SoundFX::Spin, "Spin", 2.f, 4.5f},
+    {SoundFX::ColectStar, "ColectStar", 0.3f, 1.2f},
+    {SoundFX::MeteorExplosion, "MeteorExplosion", 0.8f, 2.5f},
+    {SoundFX::Scored, "Scored", 1.5f, 3.f},
+    {SoundFX::PurchasedItem, "PurchasedItem", 0.6f, 2.f},
 };
 
 class EffectClip : public ::testing::TestWithParam<EffectCase> {
@@ -71,7 +72,7 @@ class EffectClip : public ::testing::TestWithParam<EffectCase> {
 
 TEST_P(EffectClip, IsANamedMonoClipOfItsLength) {
   EXPECT_EQ(Clip().Name(), GetParam().name);
-  EXPECT_EQ(SoundEffectName(GetParam().effect), GetParam().name);
+  EXPECT_EQ(SoundFXName(GetParam().effect), GetParam().name);
   EXPECT_EQ(Clip().Channels(), 1);
   EXPECT_GE(Clip().LengthSeconds(), GetParam().minSeconds);
   EXPECT_LE(Clip().LengthSeconds(), GetParam().maxSeconds);
@@ -80,7 +81,7 @@ TEST_P(EffectClip, IsANamedMonoClipOfItsLength) {
 TEST_P(EffectClip, IsLoudWithoutClipping) {
   EXPECT_LT(Clip().Peak(), 32767);
   EXPECT_GT(Clip().Peak(), 26000);
-  EXPECT_GT(testing::Rms(testing::Channel(Clip(), 0)), 0.02f);
+  EXPECT_GT(qv::testing::Rms(qv::testing::Channel(Clip(), 0)), 0.02f);
 }
 
 TEST_P(EffectClip, StartsAndEndsWithoutAClick) {
@@ -95,19 +96,19 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectClip, ::testing::ValuesIn(kEffects),
 // The game plays the countdown once, as "3" appears: it has to beep for 3, 2 and 1 a second
 // apart and sound "GO!" a second after that.
 TEST(SoundCatalogue, CountdownBeepsOncePerSecondForThreeTwoOneAndGo) {
-  const std::vector<float> samples = testing::Channel(EffectOf(SoundEffect::CountDown), 0);
+  const std::vector<float> samples = qv::testing::Channel(EffectOf(SoundFX::CountDown), 0);
   for (float beat : {0.f, 1.f, 2.f}) {
-    EXPECT_GT(testing::RmsBetween(samples, beat, beat + 0.1f), 0.1f) << beat;
-    EXPECT_LT(testing::RmsBetween(samples, beat + 0.4f, beat + 0.95f), 0.005f) << beat;
+    EXPECT_GT(qv::testing::RmsBetween(samples, beat, beat + 0.1f), 0.1f) << beat;
+    EXPECT_LT(qv::testing::RmsBetween(samples, beat + 0.4f, beat + 0.95f), 0.005f) << beat;
   }
-  EXPECT_GT(testing::RmsBetween(samples, 3.f, 3.1f), 0.1f);
+  EXPECT_GT(qv::testing::RmsBetween(samples, 3.f, 3.1f), 0.1f);
   // "GO!" is held longer than the numbers.
-  EXPECT_GT(testing::RmsBetween(samples, 3.3f, 3.4f), 0.05f);
+  EXPECT_GT(qv::testing::RmsBetween(samples, 3.3f, 3.4f), 0.05f);
 }
 
 TEST(SoundCatalogue, EffectsComeOutTheSameEveryTime) {
-  const AudioClip again = EffectSynth::Make(SoundEffect::Confetti);
-  EXPECT_TRUE(std::ranges::equal(again.Samples(), EffectOf(SoundEffect::Confetti).Samples()));
+  const AudioClip again = EffectSynth::Make(SoundFX::Confetti);
+  EXPECT_TRUE(std::ranges::equal(again.Samples(), EffectOf(SoundFX::Confetti).Samples()));
 }
 
 struct MusicCase {
@@ -140,12 +141,12 @@ TEST_P(MusicClip, IsStereoAndWholeBarsLong) {
 TEST_P(MusicClip, SitsBelowFullScaleButIsNeverQuiet) {
   EXPECT_LT(Clip().Peak(), 32767);
   for (int channel = 0; channel < 2; ++channel) {
-    const std::vector<float> samples = testing::Channel(Clip(), channel);
-    EXPECT_GT(testing::Rms(samples), 0.05f) << channel;
+    const std::vector<float> samples = qv::testing::Channel(Clip(), channel);
+    EXPECT_GT(qv::testing::Rms(samples), 0.05f) << channel;
     // Every bar has something in it.
     const float bar = 4 * 60.f / GetParam().bpm;
     for (int i = 0; i < GetParam().bars; ++i) {
-      EXPECT_GT(testing::RmsBetween(samples, i * bar, (i + 1) * bar), 0.03f) << "bar " << i;
+      EXPECT_GT(qv::testing::RmsBetween(samples, i * bar, (i + 1) * bar), 0.03f) << "bar " << i;
     }
   }
 }
@@ -154,7 +155,7 @@ TEST_P(MusicClip, SitsBelowFullScaleButIsNeverQuiet) {
 // music takes anyway, or there is a click on every pass.
 TEST_P(MusicClip, JoinsUpAtTheLoopPoint) {
   for (int channel = 0; channel < 2; ++channel) {
-    const std::vector<float> samples = testing::Channel(Clip(), channel);
+    const std::vector<float> samples = qv::testing::Channel(Clip(), channel);
     std::vector<float> steps;
     for (size_t i = 1; i < samples.size(); ++i) steps.push_back(std::fabs(samples[i] - samples[i - 1]));
     std::ranges::nth_element(steps, steps.begin() + steps.size() * 99 / 100);
@@ -167,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Music, MusicClip, ::testing::ValuesIn(kMusic),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundCatalogue, HasEveryEffectAndMusicLoopUnderItsName) {
-  ASSERT_EQ(std::size(kEffects), static_cast<size_t>(kSoundEffectCount));
-  for (int i = 0; i < kSoundEffectCount; ++i) EXPECT_EQ(kEffects[i].effect, static_cast<SoundEffect>(i));
+  ASSERT_EQ(std::size(kEffects), static_cast<size_t>(kSoundFXCount));
+  for (int i = 0; i < kSoundFXCount; ++i) EXPECT_EQ(kEffects[i].effect, static_cast<SoundFX>(i));
   ASSERT_EQ(std::size(kMusic), static_cast<size_t>(kMusicTrackCount));
   for (int i = 0; i < kMusicTrackCount; ++i) EXPECT_EQ(kMusic[i].track, static_cast<MusicTrack>(i));
   for (const EffectCase& effect : kEffects) {
@@ -185,4 +186,4 @@ TEST(SoundCatalogue, HasEveryEffectAndMusicLoopUnderItsName) {
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace quorvix
