@@ -1,5 +1,5 @@
-// Fifty character motors on the shared benchmark course (the JSON file given as the first
-// argument): median and best cost of one physics step, plus sanity figures showing that the
+// Fifty character motors on the benchmark course (bench/data/motor_course.json, or the JSON file
+// given as the first argument): median and best cost of one physics step, plus sanity figures showing that the
 // characters really cross the course. Penetration into static geometry is measured outside the
 // timed part.
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <vector>
@@ -145,18 +146,19 @@ BodyId AddBox(PhysicsWorld& world, const Json& item) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s motor_course.json\n", argv[0]);
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: %s [motor_course.json]\n", argv[0]);
     return 2;
   }
-  std::ifstream file(argv[1]);
+  const std::string coursePath = argc == 2 ? argv[1] : QV_SOURCE_DIR "/bench/data/motor_course.json";
+  std::ifstream file(coursePath);
   if (!file) {
-    std::fprintf(stderr, "cannot open %s\n", argv[1]);
+    std::fprintf(stderr, "cannot open %s\n", coursePath.c_str());
     return 2;
   }
   Json course = Json::parse(file, nullptr, false);
   if (course.is_discarded()) {
-    std::fprintf(stderr, "%s is not valid JSON\n", argv[1]);
+    std::fprintf(stderr, "%s is not valid JSON\n", coursePath.c_str());
     return 2;
   }
 
