@@ -62,6 +62,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
       ->check(CLI::IsMember({"complete", "skip", "unavailable", "fail"}));
   cli.add_flag("--report-fps", options.reportFps,
                "On exit, print the average frames per second from each round's \"GO!\" to its end (window only)");
+  cli.add_flag("--notifications", options.listNotifications,
+               "List the reminders waiting in the data directory, with when each is due, and exit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

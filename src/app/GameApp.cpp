@@ -1,7 +1,9 @@
 #include "app/GameApp.h"
 
 #include <charconv>
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -23,6 +25,8 @@
 #include "platform/render/scene/RenderAssets.h"
 #include "platform/render/scene/RenderSystem.h"
 #include "platform/services/events/EventStream.h"
+#include "platform/services/device/DataDirectory.h"
+#include "platform/services/notifications/LocalNotificationService.h"
 #include "platform/services/notifications/NotificationDeliverySystem.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "platform/ui/UiSystem.h"
@@ -54,6 +58,7 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
+  if (options_.listNotifications) return ListNotifications();
   try {
     std::string error;
     if (!SetUp(error)) {
@@ -67,6 +72,35 @@ int GameApp::Run() {
     qv::log::Error("The game stopped on an error: ", failure.what());
     return 1;
   }
+}
+
+// What a phone's notification shade would hold later: the local notifications kept in the data
+// directory, in the order they come due.
+int GameApp::ListNotifications() const {
+  std::filesystem::path file;
+  try {
+    file = qv::DataDirectory::Locate(options_.dataDir).File(qv::LocalNotificationService::kFileName);
+  } catch (const std::exception& failure) {
+    qv::log::Error("cannot use the data directory: ", failure.what());
+    return 2;
+  }
+  std::vector<qv::LocalNotification> pending = qv::LocalNotificationService(file).GetPendingLocalNotifications();
+  std::stable_sort(pending.begin(), pending.end(),
+                   [](const qv::LocalNotification& a, const qv::LocalNotification& b) { return a.fireTime < b.fireTime; });
+  std::printf("%zu notification%s waiting in %s\n", pending.size(), pending.size() == 1 ? "" : "s", file.c_str());
+  const auto now = std::chrono::system_clock::now();
+  for (const qv::LocalNotification& notification : pending) {
+    const std::time_t due = std::chrono::system_clock::to_time_t(notification.fireTime);
+    std::tm utc{};
+    gmtime_r(&due, &utc);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M UTC", &utc);
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(notification.fireTime - now).count();
+    const std::string wait = minutes <= 0 ? "due now" : "in " + std::to_string(minutes / 60) + " h " +
+                                                            std::to_string(minutes % 60) + " min";
+    std::printf("  %s (%s)  %s | %s\n", when, wait.c_str(), notification.title.c_str(), notification.body.c_str());
+  }
+  return 0;
 }
 
 bool GameApp::SetUp(std::string& error) {

@@ -34,6 +34,7 @@ class GameApp {
   bool OpenWindow(std::string& error);
   void AddSystems();
   bool StartFirstScene(std::string& error);
+  int ListNotifications() const;
   int RunHeadless();
   int RunWindowed();
   bool ReachedEnd() const;

@@ -16,6 +16,7 @@
 #include "platform/services/notifications/NotificationService.h"
 #include "profile/KeyGame.h"
 #include "profile/ToolUtils.h"
+#include "ui/ToastUIScript.h"
 
 namespace quorvix {
 
@@ -113,7 +114,8 @@ qv::Routine Notification::InitNotification() {
   service.Initialize();
   while (!service.IsInitialized()) co_await qv::WaitRealSeconds{kInitialisePollSeconds};
   service.SetListener({&Notification::OnLocalNotificationOpened, &Notification::OnRemoteNotificationOpened,
-                       [](const std::string&) {}});
+                       [](const std::string&) {},
+                       [this](const qv::LocalNotification& notification) { ShowDue(notification); }});
   isSubscribeEvent = true;
   SetUp();
 }
@@ -138,8 +140,8 @@ void Notification::ScheduleReminders(int localHour, bool hasDailyRewardNotificat
 }
 
 void Notification::ScheduleReminder(hours delay) {
-  const ReminderText& title = kTitles[static_cast<size_t>(qv::Random::Range(0, static_cast<int>(kTitles.size())))];
-  const ReminderText& body = kBodies[static_cast<size_t>(qv::Random::Range(0, static_cast<int>(kBodies.size())))];
+  const ReminderText& title = kTitles[qv::Random::Below(textGenerator, static_cast<uint32_t>(kTitles.size()))];
+  const ReminderText& body = kBodies[qv::Random::Below(textGenerator, static_cast<uint32_t>(kBodies.size()))];
   qv::NotificationService::Current().ScheduleLocalNotification(title.Text(), body.Text(), delay);
 }
 
@@ -151,6 +153,22 @@ void Notification::SetDailyRewardNotification(int currentRewardDay) {
   const std::string identifier = qv::NotificationService::Current().ScheduleLocalNotification(
       kDailyRewardTitle.Text(), kDailyRewardBody.Text(), kDailyRewardDelay);
   qv::PrefsStore::Current().SetString(KeyGame::LAST_DAILY_REWARD_NOTIFICATION_ID, identifier);
+}
+
+void Notification::ShowDue(const qv::LocalNotification& notification) {
+  dueToasts.push_back(notification.title + " " + notification.body);
+  if (dueToasts.size() == 1) StartRoutine(ShowDueToasts());
+}
+
+// One toast after the other, each for its full time, once the start-up scene has given way to the
+// lobby (its loading screen hides as it does), so that the player sees them.
+qv::Routine Notification::ShowDueToasts() {
+  while (world().scenes().activeScene().buildIndex == kStartupSceneIndex) co_await qv::NextFrame();
+  while (!dueToasts.empty()) {
+    ToastUIScript::ShowToast(dueToasts.front());
+    dueToasts.erase(dueToasts.begin());
+    co_await qv::WaitRealSeconds{ToastUIScript::kShowSeconds};
+  }
 }
 
 void Notification::OnLocalNotificationOpened(const qv::LocalNotification& notification) {

@@ -4,6 +4,9 @@
 // notification service reports itself ready. One instance for the process; it survives scene loads.
 #include <chrono>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "online/MulticastCallback.h"
 #include "platform/engine/Routine.h"
@@ -22,6 +25,7 @@ class Notification : public qv::Singleton<Notification> {
  public:
   static constexpr double kInitialisePollSeconds = 0.1;  // real seconds
   static constexpr int kLastRewardDay = 6;
+  static constexpr int kStartupSceneIndex = 0;
 
   // After a claim: a notification 24 h from now while days of the calendar remain.
   static void SetDailyRewardNotification(int currentRewardDay);
@@ -39,10 +43,16 @@ class Notification : public qv::Singleton<Notification> {
   void SetUp();
   void ScheduleReminders(int localHour, bool hasDailyRewardNotification);
   void ScheduleReminder(std::chrono::hours delay);
+  // On a platform without a notification shade a notification that comes due shows as a toast.
+  void ShowDue(const qv::LocalNotification& notification);
+  qv::Routine ShowDueToasts();
   static void OnLocalNotificationOpened(const qv::LocalNotification& notification);
   static void OnRemoteNotificationOpened(const qv::RemoteNotification& notification);
 
   std::optional<MulticastCallback::HandlerId> initSuccessfulHandler;
+  std::vector<std::string> dueToasts;  // the first one is showing
+  // Its own: how many reminders a start schedules depends on the hour, and a seeded match must not.
+  std::mt19937 textGenerator{std::random_device{}()};
 };
 
 }  // namespace quorvix

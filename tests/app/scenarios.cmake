@@ -180,3 +180,29 @@ add_test(NAME app.leaderboard_registers_the_player
 set_tests_properties(app.leaderboard_registers_the_player PROPERTIES
   FIXTURES_REQUIRED leaderboard_home
   PASS_REGULAR_EXPRESSION "tvlog AddUserScore Name: [^,]*, Trophy: [0-9]+, Level: [0-9.]+, userID: [0-9a-f]+")
+
+# A remote value forcing an update opens the update dialog once the lobby is up.
+add_test(NAME app.forced_update_opens_the_dialog
+  COMMAND quorvix --headless --seconds 4 --data-dir "${scenario_home}/forced-update"
+          --remote-config "${CMAKE_CURRENT_LIST_DIR}/fixtures/remote/forced_update.json"
+          --events "${scenario_home}/forced-update-events.jsonl")
+add_test(NAME app.forced_update_dialog_shown
+  COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/forced-update-events.jsonl")
+set_tests_properties(app.forced_update_opens_the_dialog PROPERTIES FIXTURES_SETUP forced_update)
+set_tests_properties(app.forced_update_dialog_shown PROPERTIES FIXTURES_REQUIRED forced_update
+  PASS_REGULAR_EXPRESSION "\"name\":\"dialog_force_update_show\",\"params\":{\"current_version\":\"[0-9.]+\",\"new_version\":\"99.0.0\"}")
+
+# A reminder that came due while the game was closed shows as a toast at the next start, and the
+# reminders that start schedules wait in the data directory, where --notifications lists them.
+set(notifications_home "${scenario_home}/notifications")
+add_test(NAME app.notifications_home
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_CURRENT_LIST_DIR}/fixtures/notifications" "${notifications_home}")
+add_test(NAME app.due_notification_shows_as_a_toast
+  COMMAND quorvix --headless --seconds 6 --data-dir "${notifications_home}")
+add_test(NAME app.notifications_lists_the_reminders COMMAND quorvix --notifications --data-dir "${notifications_home}")
+set_tests_properties(app.notifications_home PROPERTIES FIXTURES_SETUP notifications_home)
+set_tests_properties(app.due_notification_shows_as_a_toast PROPERTIES
+  FIXTURES_REQUIRED notifications_home FIXTURES_SETUP notifications_scheduled
+  PASS_REGULAR_EXPRESSION "Scene loaded: Menu.*ToastUI: Your daily reward is ready Hurry up. Claim your prize!!!")
+set_tests_properties(app.notifications_lists_the_reminders PROPERTIES FIXTURES_REQUIRED notifications_scheduled
+  PASS_REGULAR_EXPRESSION "(8|9) notifications waiting in [^\n]*notifications.json\n  [0-9-]+ [0-9:]+ UTC \\(in [0-9]+ h [0-9]+ min\\)  ")

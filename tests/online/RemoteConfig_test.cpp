@@ -92,7 +92,9 @@ TEST_F(RemoteConfigTest, ShippedConsoleAddsTheLateRoundScenesAndReachesTheAdsBef
   EXPECT_TRUE(Logged("Remote data loaded and ready (last fetch time "));
 }
 
-TEST_F(RemoteConfigTest, ShippedConsoleDiffersFromTheDefaultsOnlyInTheLateRoundLists) {
+// Besides the late round lists, the shipped values leave online-only mode off: matches play against
+// the bots without a network.
+TEST_F(RemoteConfigTest, ShippedConsoleDiffersFromTheDefaultsOnlyInTheLateRoundListsAndOfflinePlay) {
   std::ifstream file(testing::ShippedConsole());
   auto console = ordered_json::parse(file);
   auto defaults = TableDefaults();
@@ -100,6 +102,9 @@ TEST_F(RemoteConfigTest, ShippedConsoleDiffersFromTheDefaultsOnlyInTheLateRoundL
   for (const auto& [key, value] : defaults.items()) {
     if (key == "list_enable_map2" || key == "list_enable_map3") {
       EXPECT_EQ(console[key], value.get<std::string>() + ",18,19") << key;
+    } else if (key == "force_online") {
+      EXPECT_EQ(value, true);
+      EXPECT_EQ(console[key], false);
     } else {
       EXPECT_EQ(console[key], value) << key;
     }

@@ -56,12 +56,26 @@ void LocalNotificationService::DeliverDue() {
   auto due = std::stable_partition(pending.begin(), pending.end(),
                                    [now](const LocalNotification& n) { return n.fireTime > now; });
   if (due == pending.end()) return;
-  for (auto it = due; it != pending.end(); ++it) {
-    log::Info("Notification ", it->identifier, " delivered: ", it->title, " | ", it->body);
-    delivered.push_back(std::move(*it));
-  }
+  std::vector<LocalNotification> arrived(std::make_move_iterator(due), std::make_move_iterator(pending.end()));
   pending.erase(due, pending.end());
   Save();
+  for (const LocalNotification& notification : arrived) {
+    log::Info("Notification ", notification.identifier, " delivered: ", notification.title, " | ", notification.body);
+    delivered.push_back(notification);
+    if (listener.onLocalNotificationDue) {
+      listener.onLocalNotificationDue(notification);
+    } else {
+      unshown.push_back(notification);
+    }
+  }
+}
+
+void LocalNotificationService::SetListener(Listener newListener) {
+  listener = std::move(newListener);
+  if (!listener.onLocalNotificationDue) return;
+  std::vector<LocalNotification> waiting = std::move(unshown);
+  unshown.clear();
+  for (const LocalNotification& notification : waiting) listener.onLocalNotificationDue(notification);
 }
 
 bool LocalNotificationService::OpenDelivered(const std::string& identifier) {

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's notification service. Scheduled notifications are kept in a JSON file in the data
-// directory (or in memory) and delivered by the clock: nothing pops up, the delivery is logged.
+// directory (or in memory) and delivered by the clock: the delivery is logged and handed to the
+// game to show (onLocalNotificationDue), as no notification shade would show it.
 // With no notification shade to tap, OpenDelivered, OpenRemoteNotification and ReceivePushToken
 // stand for what a phone reports.
 #include <chrono>
@@ -24,7 +25,7 @@ class LocalNotificationService : public NotificationService {
 
   void Initialize() override { initialized = true; }
   bool IsInitialized() const override { return initialized; }
-  void SetListener(Listener newListener) override { listener = std::move(newListener); }
+  void SetListener(Listener newListener) override;
 
   std::string ScheduleLocalNotification(const std::string& title, const std::string& body,
                                         std::chrono::seconds delay) override;
@@ -54,6 +55,7 @@ class LocalNotificationService : public NotificationService {
   int64_t nextIdentifier = 1;
   std::vector<LocalNotification> pending;
   std::vector<LocalNotification> delivered;
+  std::vector<LocalNotification> unshown;  // delivered while no one could show them
 };
 
 }  // namespace qv

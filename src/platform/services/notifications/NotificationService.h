@@ -19,6 +19,10 @@ class NotificationService {
     std::function<void(const LocalNotification&)> onLocalNotificationOpened;
     std::function<void(const RemoteNotification&)> onRemoteNotificationOpened;
     std::function<void(const std::string& token)> onPushTokenReceived;
+    // A local notification came due where the platform shows none itself (a desktop has no
+    // notification shade), so the game shows it. What came due while nobody listened is handed
+    // over when a listener with this callback is set.
+    std::function<void(const LocalNotification&)> onLocalNotificationDue;
   };
 
   virtual ~NotificationService() = default;

@@ -174,7 +174,7 @@ TEST_F(LocalNotificationServiceTest, AnUnwritableFileWarnsOnceAndTheServiceGoesO
 TEST_F(LocalNotificationServiceTest, OpeningADeliveredNotificationReachesTheListenerOnce) {
   LocalNotificationService service({}, Clock());
   std::vector<std::string> opened;
-  service.SetListener({[&](const LocalNotification& n) { opened.push_back(n.title + "/" + n.body); }, {}, {}});
+  service.SetListener({[&](const LocalNotification& n) { opened.push_back(n.title + "/" + n.body); }, {}, {}, {}});
   const std::string id = service.ScheduleLocalNotification("Title", "Body", hours(1));
   EXPECT_FALSE(service.OpenDelivered(id)) << "not delivered yet";
   now += hours(1);
@@ -192,7 +192,8 @@ TEST_F(LocalNotificationServiceTest, RemoteNotificationsAndTokensReachTheListene
                        [&](const RemoteNotification& n) {
                          for (const auto& [key, value] : n.data) received.push_back(key + "=" + value);
                        },
-                       [&](const std::string& token) { received.push_back("token " + token); }});
+                       [&](const std::string& token) { received.push_back("token " + token); },
+                       {}});
   service.OpenRemoteNotification({{{"a", "1"}, {"b", "2"}}});
   service.ReceivePushToken("abc");
   EXPECT_EQ(received, (std::vector<std::string>{"a=1", "b=2", "token abc"}));
@@ -202,7 +203,7 @@ TEST_F(LocalNotificationServiceTest, AnEmptyListenerUnregistersEveryCallback) {
   LocalNotificationService service({}, Clock());
   int calls = 0;
   service.SetListener({[&](const LocalNotification&) { ++calls; }, [&](const RemoteNotification&) { ++calls; },
-                       [&](const std::string&) { ++calls; }});
+                       [&](const std::string&) { ++calls; }, [&](const LocalNotification&) { ++calls; }});
   service.SetListener({});
   const std::string id = service.ScheduleLocalNotification("A", "a", seconds(0));
   service.DeliverDue();
@@ -210,6 +211,27 @@ TEST_F(LocalNotificationServiceTest, AnEmptyListenerUnregistersEveryCallback) {
   service.OpenRemoteNotification({{{"a", "1"}}});
   service.ReceivePushToken("abc");
   EXPECT_EQ(calls, 0);
+}
+
+// No shade shows a desktop notification: the game is handed each one that comes due, once, and
+// those that came due before it listened (the game was closed) as soon as it does.
+TEST_F(LocalNotificationServiceTest, DueNotificationsAreHandedToTheGameOnceEvenIfTheyCameBeforeItListened) {
+  std::vector<std::string> shown;
+  NotificationService::Listener listener;
+  listener.onLocalNotificationDue = [&](const LocalNotification& n) { shown.push_back(n.title); };
+  LocalNotificationService service({}, Clock());
+  service.ScheduleLocalNotification("While closed", "a", hours(1));
+  service.ScheduleLocalNotification("While playing", "b", hours(3));
+  now += hours(2);
+  service.DeliverDue();
+  EXPECT_TRUE(shown.empty());
+  service.SetListener(listener);
+  EXPECT_EQ(shown, (std::vector<std::string>{"While closed"}));
+  now += hours(2);
+  service.DeliverDue();
+  service.DeliverDue();
+  service.SetListener(listener);
+  EXPECT_EQ(shown, (std::vector<std::string>{"While closed", "While playing"}));
 }
 
 TEST_F(LocalNotificationServiceTest, TheDeliverySystemDeliversEachFrame) {
