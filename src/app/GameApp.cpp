@@ -25,6 +25,7 @@
 #include "platform/render/scene/RenderAssets.h"
 #include "platform/render/scene/RenderSystem.h"
 #include "platform/services/events/EventStream.h"
+#include "platform/services/clouddb/CloudDatabase.h"
 #include "platform/services/device/DataDirectory.h"
 #include "platform/services/notifications/LocalNotificationService.h"
 #include "platform/services/notifications/NotificationDeliverySystem.h"
@@ -224,6 +225,7 @@ int GameApp::RunHeadless() {
     if (audio) audio->Advance(kSimulatedFrameSeconds);
     // Answers of worker threads land on the next frame, never a wall-clock-dependent one later.
     qv::RemoteConfigService::Current().WaitForPendingWork();
+    qv::CloudDatabase::Current().WaitForPendingWork();
     if (!fatalError_.empty()) {
       qv::log::Error(fatalError_);
       return 1;
