@@ -13,6 +13,9 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 # Debian builds cpp-httplib as a library; its .pc file also carries the TLS and compression flags.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The leaderboard server: PostgreSQL through libpqxx, token hashes and random tokens from OpenSSL.
+pkg_check_modules(PQXX REQUIRED IMPORTED_TARGET libpqxx)
+find_package(OpenSSL REQUIRED)
 
 add_library(qv_bullet INTERFACE)
 target_include_directories(qv_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

@@ -100,6 +100,8 @@ TEST(IncludeRules, TheCheckRecognisesWhatItForbids) {
 //    controllers that ride them, the race bots, the see-saw bots that jump by the race bots' rules.
 //  - rounds: one folder per round type; rounds include none of each other.
 //  - app: the program.
+//  - server: quorvix-server, which shares no game code: it stands with the platform and includes
+//    neither the platform nor the game.
 const std::map<std::string, int> kRanks = {
     {"platform", 0},           {"profile", 1},    {"ui/sound", 1},
     {"maps", 2},               {"analytics", 2},  {"ui", 3},
@@ -108,6 +110,7 @@ const std::map<std::string, int> kRanks = {
     {"core", 7},               {"characters/obstacles", 8},
     {"characters", 9},         {"characters/race", 10},
     {"characters/seesaw", 11}, {"rounds", 12},    {"app", 13},
+    {"server", 0},
 };
 
 // The folder that ranks a path under src/: the longest key of kRanks that prefixes it, and for
