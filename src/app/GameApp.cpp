@@ -255,13 +255,29 @@ bool GameApp::RoundRunning() const {
   return roundController_ && !roundController_->RoundStarting() && !roundController_->RoundFinish();
 }
 
-void GameApp::PrintRoundFrameRate() const {
-  if (roundFrames_ == 0 || roundWallSeconds_ <= 0) {
-    std::printf("Round frames per second: none (no round ran past \"GO!\")\n");
+void GameApp::MeasureRoundFrame(double frameWallSeconds) {
+  if (!RoundRunning()) {
+    if (roundFrames_ > 0) PrintRoundFrameRate();
     return;
   }
-  std::printf("Round frames per second: %.1f (%ld frames in %.1f s)\n", roundFrames_ / roundWallSeconds_,
-              roundFrames_, roundWallSeconds_);
+  if (roundFrames_ == 0) {
+    const ScenesManager* sequence = ScenesManager::Instance();
+    roundName_ = "Round " + std::to_string(sequence ? sequence->currentRound : 1) + " (" +
+                 world_->scenes().activeScene().name + ")";
+  }
+  roundWallSeconds_ += frameWallSeconds;
+  ++roundFrames_;
+}
+
+void GameApp::PrintRoundFrameRate() {
+  if (roundWallSeconds_ > 0) {
+    std::printf("%s frames per second: %.1f (%ld frames in %.1f s)\n", roundName_.c_str(),
+                roundFrames_ / roundWallSeconds_, roundFrames_, roundWallSeconds_);
+    std::fflush(stdout);
+    ++roundsReported_;
+  }
+  roundFrames_ = 0;
+  roundWallSeconds_ = 0;
 }
 
 int GameApp::RunWindowed() {
@@ -288,16 +304,18 @@ int GameApp::RunWindowed() {
     // Simulated frames take no fixed wall time, so answers of worker threads land on the next
     // frame, as headless; otherwise the picture would depend on the machine's load.
     if (screenshot) qv::RemoteConfigService::Current().WaitForPendingWork();
-    if (options_.reportFps && RoundRunning()) {
-      roundWallSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
-      ++roundFrames_;
+    if (options_.reportFps) {
+      MeasureRoundFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
     }
     if (!fatalError_.empty()) {
       qv::log::Error(fatalError_);
       return 1;
     }
   }
-  if (options_.reportFps) PrintRoundFrameRate();
+  if (options_.reportFps) {
+    if (roundFrames_ > 0) PrintRoundFrameRate();
+    if (roundsReported_ == 0) std::printf("Round frames per second: none (no round ran past \"GO!\")\n");
+  }
   return exitCode_;
 }
 

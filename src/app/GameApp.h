@@ -41,7 +41,9 @@ class GameApp {
   void RequestScreenshotAndQuit();
   bool ApplyRoundScene(std::string& error);
   bool RoundRunning() const;
-  void PrintRoundFrameRate() const;
+  // Counts a window frame towards the running round; prints the round's line once it has ended.
+  void MeasureRoundFrame(double frameWallSeconds);
+  void PrintRoundFrameRate();
 
   AppOptions options_;
   std::shared_ptr<const qv::FontAtlas> font_;
@@ -55,8 +57,10 @@ class GameApp {
   int exitCode_ = 0;
   bool screenshotRequested_ = false;
   qv::Ref<GameManager> roundController_;  // the loaded scene's, when it is a round
+  std::string roundName_;  // "Round 2 (SeeSaw)" while a round is measured
   double roundWallSeconds_ = 0;
   long roundFrames_ = 0;
+  int roundsReported_ = 0;
 };
 
 }  // namespace quorvix

@@ -3,6 +3,7 @@
 #include "analytics/GeneralGameEventTracker.h"
 #include "app/LeaderboardWiring.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/log/Log.h"
 #include "platform/audio/SdlMixerAudioDevice.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/services/ads/LocalAdMediation.h"
@@ -10,6 +11,7 @@
 #include "platform/services/clouddb/SqliteCloudDatabase.h"
 #include "platform/services/device/DataDirectory.h"
 #include "platform/services/device/Device.h"
+#include "platform/services/device/Languages.h"
 #include "platform/services/locale/LocalizationTable.h"
 #include "platform/services/notifications/LocalNotificationService.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
@@ -20,6 +22,21 @@ namespace quorvix {
 
 namespace {
 bool NetworkReachable() { return qv::Device::Current().InternetReachable(); }
+
+// The texts of the device's language; a language chosen on the command line that has no table is
+// said out loud, since the interface then stays in English.
+void LoadTexts(const AppOptions& options, const std::filesystem::path& assets) {
+  const std::string language = qv::Device::Current().Language();
+  const std::string code = qv::CodeForLanguage(language);
+  qv::LocalizationTable table =
+      qv::LocalizationTable::Load(assets / "locale", code.empty() ? qv::LocalizationTable::DefaultLanguage : code);
+  if (!options.language.empty() && table.Language() != code) {
+    const std::string named = code.empty() ? "\"" + options.language + "\" names no language we know"
+                                           : "there are no texts in " + language + " (no locale/" + code + ".json)";
+    qv::log::Warning("--language ", options.language, ": ", named, "; the game shows English");
+  }
+  qv::LocalizationTable::SetCurrent(std::move(table));
+}
 }  // namespace
 
 bool InstallPlatformServices(const AppOptions& options, const std::filesystem::path& assets, std::string& error) {
@@ -52,8 +69,7 @@ bool InstallPlatformServices(const AppOptions& options, const std::filesystem::p
     return false;
   }
 
-  qv::LocalizationTable::SetCurrent(
-      qv::LocalizationTable::Load(assets / "locale", qv::LocalizationTable::DefaultLanguage));
+  LoadTexts(options, assets);
   ToolUtils::SetReachabilityCheck(NetworkReachable);
   TelvaneEventTracker::GeneralGameEventTracker::SetInternetAvailability(NetworkReachable);
   SettingSave::Create(qv::Device::Current().UniqueIdentifier());

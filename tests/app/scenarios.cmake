@@ -23,6 +23,24 @@ set_tests_properties(app.malformed_scene_names_the_file PROPERTIES
 add_test(NAME app.bad_option_is_refused COMMAND quorvix --speed warp)
 set_tests_properties(app.bad_option_is_refused PROPERTIES WILL_FAIL TRUE)
 
+# Without a sound card the sound back ends' own complaints stay out of the terminal; the game says
+# in one line that it runs silent.
+add_test(NAME app.no_sound_card_is_one_line
+  COMMAND quorvix --screenshot "${scenario_home}/quiet.png" --seconds 1 --data-dir "${scenario_home}/quiet")
+set_tests_properties(app.no_sound_card_is_one_line PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+  FAIL_REGULAR_EXPRESSION "ALSA lib")
+
+# A language without texts is said out loud, not passed over in silence.
+add_test(NAME app.language_without_texts_is_named
+  COMMAND quorvix --headless --seconds 1 --language French --data-dir "${scenario_home}/language")
+set_tests_properties(app.language_without_texts_is_named PROPERTIES
+  PASS_REGULAR_EXPRESSION "--language French: there are no texts in French \\(no locale/fr.json\\); the game shows English")
+add_test(NAME app.unknown_language_is_named
+  COMMAND quorvix --headless --seconds 1 --language Klingon --data-dir "${scenario_home}/language")
+set_tests_properties(app.unknown_language_is_named PROPERTIES
+  PASS_REGULAR_EXPRESSION "--language Klingon: \"Klingon\" names no language we know; the game shows English")
+
 add_test(NAME app.help COMMAND quorvix --help)
 set_tests_properties(app.help PROPERTIES PASS_REGULAR_EXPRESSION "--headless")
 

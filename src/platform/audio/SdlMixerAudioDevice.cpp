@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/log/Log.h"
 
@@ -14,6 +19,37 @@ namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kEffectChannels = 16;
 constexpr int kEffectsGroup = 1;
+
+// The sound back ends print their own complaints straight to the terminal (ALSA does on a machine
+// without a sound card); the game reports the outcome itself, so their stderr is held back while
+// the device opens.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    const int sink = ::open("/dev/null", O_WRONLY);
+    if (saved_ < 0 || sink < 0) {
+      if (sink >= 0) close(sink);
+      return;
+    }
+    std::fflush(stderr);
+    dup2(sink, STDERR_FILENO);
+    close(sink);
+    quiet_ = true;
+  }
+  ~QuietStderr() {
+    if (quiet_) {
+      std::fflush(stderr);
+      dup2(saved_, STDERR_FILENO);
+    }
+    if (saved_ >= 0) close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+  bool quiet_ = false;
+};
 
 }  // namespace
 
@@ -29,15 +65,18 @@ struct SdlMixerAudioDevice::Channel {
 };
 
 SdlMixerAudioDevice::SdlMixerAudioDevice() {
-  const char* failure = nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    failure = SDL_GetError();
-  } else {
-    audioStarted = true;
-    // No format changes allowed: SDL converts for the hardware, so clips go in as they are.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) failure = Mix_GetError();
+  std::string failure;
+  {
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+    } else {
+      audioStarted = true;
+      // No format changes allowed: SDL converts for the hardware, so clips go in as they are.
+      if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) failure = Mix_GetError();
+    }
   }
-  if (failure) {
+  if (!failure.empty()) {
     log::Warning("Audio: no sound device (", failure, "); the game runs silent");
     return;
   }

@@ -37,6 +37,8 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+bool IsRetiredCode(std::string_view code) { return code == "in" || code == "iw" || code == "ji"; }
+
 bool IsCLocale(std::string_view language) { return language == "C" || language == "POSIX"; }
 
 // The language part of "ll_CC.codeset@modifier".
@@ -50,6 +52,13 @@ std::string LanguageForCode(std::string_view code) {
     if (entry.code == lower) return std::string(entry.name);
   }
   return std::string(kUnknownLanguage);
+}
+
+std::string CodeForLanguage(std::string_view name) {
+  for (const LanguageCode& entry : kLanguages) {
+    if (entry.name == name && !IsRetiredCode(entry.code)) return std::string(entry.code);
+  }
+  return "";
 }
 
 std::string LanguageForLocale(std::string_view locale) {

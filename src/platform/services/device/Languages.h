@@ -22,6 +22,10 @@ std::string LanguageForLocale(std::string_view locale);
 // them. English when none is set, as that means the C locale.
 std::string LanguageFromEnvironment(const EnvironmentLookup& environment);
 
+// The current ISO 639-1 code of an English language name from these functions ("French" gives "fr");
+// empty for "Unknown" or a name they never give.
+std::string CodeForLanguage(std::string_view name);
+
 // A language chosen on the command line: an English name in any letter case ("french") or a code or
 // locale ("fr", "fr_FR.UTF-8"). "Unknown" when it is neither.
 std::string LanguageForSetting(std::string_view setting);

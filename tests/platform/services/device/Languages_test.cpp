@@ -47,5 +47,12 @@ TEST(LanguagesTest, SettingAcceptsNamesCodesAndLocales) {
   for (const auto& [setting, language] : cases) EXPECT_EQ(LanguageForSetting(setting), language) << setting;
 }
 
+TEST(LanguagesTest, NamesGiveTheirCurrentCode) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"French", "fr"}, {"Hebrew", "he"}, {"Indonesian", "id"}, {"Yiddish", "yi"}, {"Unknown", ""}, {"french", ""},
+  };
+  for (const auto& [name, code] : cases) EXPECT_EQ(CodeForLanguage(name), code) << name;
+}
+
 }  // namespace
 }  // namespace qv
