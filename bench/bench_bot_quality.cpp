@@ -1,15 +1,19 @@
-// Bot quality on the course maps: seeded round-1 races (twenty per map by default) played by the
-// real game headless, with the player's autopilot on. Each run prints the quota places filled
-// before the clock, the player's place, the bots' finishing times after "GO!" and the longest
-// stand-still of any unfinished bot; each map a summary and whether the bots meet the bar:
-//   - the round-1 quota of 20 fills before the clock in every run (a player who finishes in time
-//     holds one of the 20 places, so then 19 bots fill it);
-//   - no unfinished bot moves less than 1 unit horizontally for more than 5 s while the round runs;
-//   - finishing times are spread, not bunched: in every run their interquartile range is at least 2 s.
+// Bot quality per map: seeded round-1 rounds (twenty per map by default) played by the real game
+// headless, with the player's autopilot on. Each run prints the player's place, the longest
+// stand-still of any bot still in the round and, on courses, the quota places filled before the
+// clock and the bots' finishing times after "GO!"; on survival floors how the round was decided
+// and when its eliminations came. Each map a summary and whether the bots meet the bar:
+//   - courses: the round-1 quota of 20 fills before the clock in every run (a player who finishes
+//     in time holds one of the 20 places, so then 19 bots fill it); survival floors: every round
+//     ends by its rules, the survivors' target reached or the player out;
+//   - no bot still in the round moves less than 1 unit horizontally for more than 5 s (a drop of
+//     1 unit or more counts as moving);
+//   - finishing times are spread, not bunched: in every run their interquartile range is at least
+//     2 s; on survival floors the eliminations of a run span at least 2 s, not one burst.
 // On maps with doors it also prints how the bots learn them: of the bots that pass a row of doors
 // after a breakable door of that row was found, the share that pass through a door already known
 // to break.
-// A map whose scene has no destinations yet is reported as not a course and skipped.
+// A race map whose scene has no destinations yet is reported as not a course and skipped.
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
@@ -88,6 +92,9 @@ struct RunResult {
   int botsStillTooLong = 0;
   int laterDoorPasses = 0;  // passes of a row after its first breakable door was found
   int knownDoorPasses = 0;  // of those, through a door already known to break
+  bool survival = false;
+  bool targetReached = false;              // survival: the eliminations left the round's target
+  std::vector<double> eliminationSeconds;  // survival: after "GO!"
 };
 
 // Watches one round from the frame observer: finishes as the bots report them, and for every
@@ -107,7 +114,8 @@ class RoundWatcher {
       result_.reachedRoundScene = true;
       // Looked up, never through Instance(), which would create the managers it cannot find.
       const auto* destinations = world.FindObjectOfType<DestinationManager>();
-      if (!destinations || destinations->Destinations.empty()) {
+      result_.survival = destinations && !destinations->IsRaceMap();
+      if (!destinations || (!result_.survival && destinations->Destinations.empty())) {
         Decide(world, Outcome::NotACourse, "");
         return;
       }
@@ -197,7 +205,7 @@ class RoundWatcher {
     }
     destinations_ = world.FindObjectOfType<DestinationManager>();
     if (destinations_) {
-      for (int i = 0; i <= destinations_->GetLastIndex(); ++i) {
+      for (int i = 0; i < static_cast<int>(destinations_->Destinations.size()); ++i) {
         if (!destinations_->isDoorDash(i)) continue;
         const qv::Vec3 position = destinations_->getPosWithIndex(i);
         doors_.push_back({i, position.x, position.z});
@@ -207,10 +215,14 @@ class RoundWatcher {
   }
 
   void Sample(double now) {
+    while (static_cast<int>(result_.eliminationSeconds.size()) < ranks_->eliminatedCount) {
+      result_.eliminationSeconds.push_back(now - goTime_);
+    }
     for (BotTrack& bot : bots_) {
       if (bot.done) continue;
       const BaseAIController* controller = bot.controller.Get();
-      if (!controller) {
+      // Out of a survival round, a bot's character is put away.
+      if (!controller || !controller->gameObject().activeInHierarchy()) {
         bot.done = true;
         continue;
       }
@@ -220,9 +232,11 @@ class RoundWatcher {
         continue;
       }
       const qv::Vec3 position = controller->transform().position();
+      // Dropping through the floors below is not standing still.
       const float dx = position.x - bot.anchor.x;
       const float dz = position.z - bot.anchor.z;
-      if (dx * dx + dz * dz >= kStillRadius * kStillRadius) {
+      const bool dropped = std::abs(position.y - bot.anchor.y) >= kStillRadius;
+      if (dx * dx + dz * dz >= kStillRadius * kStillRadius || dropped) {
         bot.anchor = position;
         bot.anchorTime = now;
       } else if (now - bot.anchorTime > bot.longestStill) {
@@ -238,6 +252,11 @@ class RoundWatcher {
     result_.finishers = std::min(ranks_->qualifiedCount, kQuota);
     result_.playerQualified = ranks_->playerFinishRank <= kQuota;
     result_.playerRank = result_.playerQualified ? ranks_->playerFinishRank : ranks_->PlayerRank;
+    if (result_.survival) {
+      result_.targetReached = ranks_->playerCount - ranks_->eliminatedCount == kQuota;
+      result_.playerQualified = result_.targetReached;
+      result_.playerRank = result_.targetReached ? kQuota : ranks_->playerCount - ranks_->eliminatedCount + 1;
+    }
     for (const BotTrack& bot : bots_) {
       if (bot.longestStill > result_.longestStill) {
         result_.longestStill = bot.longestStill;
@@ -304,6 +323,17 @@ void PrintRun(const std::string& map, uint32_t seed, const RunResult& run) {
     std::printf("no result: %s\n", run.problem.c_str());
     return;
   }
+  if (run.survival) {
+    std::printf("%s after %5.1f s, %2zu out", run.targetReached ? "survivors' target" : "player out       ",
+                run.roundSeconds, run.eliminationSeconds.size());
+    if (!run.eliminationSeconds.empty()) {
+      std::printf(" from %5.1f to %5.1f s", run.eliminationSeconds.front(), run.eliminationSeconds.back());
+    }
+    std::printf(" | longest still %4.1f s (bot %d at x %.1f y %.1f z %.1f), over %.0f s: %d\n", run.longestStill,
+                run.longestStillBot, run.longestStillSpot.x, run.longestStillSpot.y, run.longestStillSpot.z,
+                kLongestAllowedStill, run.botsStillTooLong);
+    return;
+  }
   std::printf("%2d/%d places %s %4.1f s, %2zu bots | player %2d %-9s | ", run.finishers, kQuota,
               run.clockRanOut ? "when the clock ran out at" : "filled before the clock in", run.roundSeconds,
               run.botFinishSeconds.size(), run.playerRank, run.playerQualified ? "qualified" : "out");
@@ -336,11 +366,30 @@ struct MapSummary {
   int runsWithStillBots = 0;
   int laterDoorPasses = 0;
   int knownDoorPasses = 0;
+  bool survival = false;
+  int targetReached = 0;
+  std::vector<double> roundSeconds;
+  std::vector<double> eliminationSpans;  // first to last elimination of each run with two or more
+  int burstRuns = 0;
 
   void Add(const RunResult& run) {
     ++runs;
     if (run.outcome != Outcome::RoundPlayed) {
       ++failedRuns;
+      return;
+    }
+    if (run.survival) {
+      survival = true;
+      if (run.targetReached) ++targetReached;
+      roundSeconds.push_back(run.roundSeconds);
+      longestStill = std::max(longestStill, run.longestStill);
+      botsStillTooLong += run.botsStillTooLong;
+      if (run.botsStillTooLong > 0) ++runsWithStillBots;
+      if (run.eliminationSeconds.size() >= 2) {
+        const double span = run.eliminationSeconds.back() - run.eliminationSeconds.front();
+        eliminationSpans.push_back(span);
+        if (span < kBunchedBelowSeconds) ++burstRuns;
+      }
       return;
     }
     if (run.finishers == kQuota && !run.clockRanOut) ++quotaFilled;
@@ -359,7 +408,44 @@ struct MapSummary {
     knownDoorPasses += run.knownDoorPasses;
   }
 
+  void PrintSurvival(const std::string& map, double wallSeconds) const {
+    const int played = runs - failedRuns;
+    std::printf("%s summary, %d of %d runs played in %.1f s wall: survivors' target reached in %d, player out "
+                "first in %d",
+                map.c_str(), played, runs, wallSeconds, targetReached, played - targetReached);
+    if (std::optional<Spread> seconds = SpreadOf(roundSeconds)) {
+      std::printf("; round s min %.1f med %.1f max %.1f", seconds->min, seconds->median, seconds->max);
+    }
+    if (std::optional<Spread> spans = SpreadOf(eliminationSpans)) {
+      std::printf("; first to last elimination s min %.1f med %.1f max %.1f", spans->min, spans->median, spans->max);
+    }
+    std::printf("; longest still %.1f s, bots over %.0f s: %d, in %d of the runs\n", longestStill,
+                kLongestAllowedStill, botsStillTooLong, runsWithStillBots);
+    std::vector<std::string> misses;
+    const std::string ofRuns = " of " + std::to_string(runs) + " runs";
+    if (failedRuns > 0) misses.push_back("no result in " + std::to_string(failedRuns) + ofRuns);
+    if (botsStillTooLong > 0) {
+      misses.push_back("bots stood still too long in " + std::to_string(runsWithStillBots) + ofRuns);
+    }
+    if (burstRuns > 0) misses.push_back("eliminations in one burst in " + std::to_string(burstRuns) + ofRuns);
+    PrintVerdict(map, misses);
+  }
+
+  static void PrintVerdict(const std::string& map, const std::vector<std::string>& misses) {
+    if (misses.empty()) {
+      std::printf("%s: meets the bar\n\n", map.c_str());
+      return;
+    }
+    std::printf("%s: misses the bar:", map.c_str());
+    for (size_t i = 0; i < misses.size(); ++i) std::printf("%s %s", i ? ";" : "", misses[i].c_str());
+    std::printf("\n\n");
+  }
+
   void Print(const std::string& map, double wallSeconds) const {
+    if (survival) {
+      PrintSurvival(map, wallSeconds);
+      return;
+    }
     const int played = runs - failedRuns;
     std::printf("%s summary, %d of %d runs played in %.1f s wall: quota filled before the clock in %d "
                 "(fewest finishers %d); player qualified in %d",
@@ -387,20 +473,14 @@ struct MapSummary {
       misses.push_back("bots stood still too long in " + std::to_string(runsWithStillBots) + ofRuns);
     }
     if (bunchedRuns > 0) misses.push_back("finishes bunched in " + std::to_string(bunchedRuns) + ofRuns);
-    if (misses.empty()) {
-      std::printf("%s: meets the bar\n\n", map.c_str());
-      return;
-    }
-    std::printf("%s: misses the bar:", map.c_str());
-    for (size_t i = 0; i < misses.size(); ++i) std::printf("%s %s", i ? ";" : "", misses[i].c_str());
-    std::printf("\n\n");
+    PrintVerdict(map, misses);
   }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> maps = {"Race1", "Race2", "Race3", "Race4", "SeeSaw", "DoorDash"};
+  std::vector<std::string> maps = {"Race1", "Race2", "Race3", "Race4", "SeeSaw", "DoorDash", "Hexagon"};
   int seeds = 20;
   uint32_t firstSeed = 1;
   std::string assetsDir;

@@ -6,6 +6,7 @@
 #include "characters/CharacterMotion.h"
 #include "characters/ExamplePlayer.h"
 #include "characters/IBreakableDoor.h"
+#include "characters/SteppedGround.h"
 #include "characters/destination/DestinationManager.h"
 #include "characters/obstacles/SeeSawRider.h"
 #include "core/PlayerDataManager.h"
@@ -151,6 +152,13 @@ bool CharacterController::IsColliderValidForCollisions(qv::Collider& collider) {
 void CharacterController::OnGroundHit(qv::Collider& collider, qv::Vec3, qv::Vec3,
                                       const qv::HitStabilityReport& report) {
   if (RoundStarting()) return;
+  if (collider.CompareTag("HexCell")) {
+    if (curCell == &collider.gameObject()) return;
+    curCell = &collider.gameObject();
+  }
+  if (collider.CompareTag("HexCell") || collider.CompareTag("TileFall")) {
+    if (auto* ground = collider.gameObject().GetComponentInParent<SteppedGround>()) ground->OnSteppedOn(collider);
+  }
   SeeSawRider::OnGroundHit(*this, collider, report);
   if (collider.CompareTag("CheckPoint") && !isOnCheckPoint) {
     isOnCheckPoint = true;

@@ -50,6 +50,7 @@ class CharacterController : public qv::Component, public MotorCallbacks {
   bool OnASeeSaww = false;
   qv::Ref<SeeSaw> currentStanding;  // the last plank stood on
   qv::Vec3 lastPoint{0};            // finish position of the course
+  qv::Ref<qv::GameObject> curCell;  // the last hexagon cell touched
   float FallThreshHold = -60;
   qv::Ref<qv::ParticlePlayer> WaterSplash;
   bool contact = false;

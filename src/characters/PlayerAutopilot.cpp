@@ -8,6 +8,7 @@
 #include "characters/CharacterController.h"
 #include "characters/ExampleCharacterCamera.h"
 #include "characters/ExamplePlayer.h"
+#include "characters/SteppedGround.h"
 #include "characters/destination/DestinationManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
@@ -47,6 +48,8 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
     // On courses the bars are run through as the bots do.
     const bool mustJump = GroundFallsAwayAhead(position, direction) || Stuck(position);
     if (grounded && mustJump) player.JumpFunc();
+  } else if (OnFallingFloor(position)) {
+    direction = FallingFloorDirection(position, grounded);
   } else {
     TrackVelocity(position);
     const bool mustJump = WatchBars(*character, position, up, grounded);
@@ -351,6 +354,69 @@ bool PlayerAutopilot::Stuck(qv::Vec3 position) {
     return stuck;
   }
   return false;
+}
+
+bool PlayerAutopilot::OnFallingFloor(qv::Vec3 position) {
+  if (fallingFloor_) return true;
+  qv::PhysicsSystem& physics = qv::PhysicsSystem::Of(world());
+  if (auto hit = physics.physics().Raycast(position + qv::axis::up * 0.5f, -qv::axis::up, kGapProbeDepth)) {
+    const qv::Collider* ground = physics.ColliderOf(hit->body);
+    fallingFloor_ = ground && ground->gameObject().GetComponentInParent<SteppedGround>();
+  }
+  return fallingFloor_;
+}
+
+qv::Vec3 PlayerAutopilot::FallingFloorDirection(qv::Vec3 position, bool grounded) {
+  // Falling, it steers over the middle, where the floors below are, instead of flying on past them.
+  const qv::Vec3 outward(position.x, 0, position.z);
+  if (!grounded) return -qv::ClampMagnitude(outward * kHoldGain, 1);
+  const double now = qv::Time::GameTime();
+  const bool headingHolds = heading_ != qv::Vec3(0) && IntactAhead(position, heading_) > 0;
+  if (headingHolds && now - headingTime_ < kHeadingSeconds) return heading_;
+  headingTime_ = now;
+  qv::Vec3 toMiddle = qv::Normalized(qv::Vec3(-position.x, 0, -position.z));
+  // The farther out, the more the middle draws it: the edge drops straight into the water.
+  const float middlePull = 0.1f * qv::Magnitude(qv::Vec3(position.x, 0, position.z));
+  qv::Vec3 best = heading_;
+  float bestScore = -1;
+  for (int k = 0; k < kHeadings; ++k) {
+    const float angle = 6.2831853f * static_cast<float>(k) / kHeadings;
+    const qv::Vec3 heading(std::cos(angle), 0, std::sin(angle));
+    const int intact = IntactAhead(position, heading);
+    if (intact == 0) continue;
+    const float score = static_cast<float>(intact) + 0.4f * glm::dot(heading, heading_) +
+                        middlePull * glm::dot(heading, toMiddle);
+    if (score > bestScore) {
+      bestScore = score;
+      best = heading;
+    }
+  }
+  // With nothing intact in reach it runs on and drops to the floor below.
+  if (best == qv::Vec3(0)) best = toMiddle;
+  heading_ = best;
+  return heading_;
+}
+
+// Probes along the heading, counting intact ground until the first probe that finds none.
+int PlayerAutopilot::IntactAhead(qv::Vec3 position, qv::Vec3 heading) {
+  qv::PhysicsSystem& physics = qv::PhysicsSystem::Of(world());
+  int intact = 0;
+  for (int probe = 1; probe <= kFloorProbes; ++probe) {
+    const qv::Vec3 from = position + heading * (kFloorProbeStep * static_cast<float>(probe)) + qv::axis::up * 0.5f;
+    const qv::Collider* ground = nullptr;
+    float nearest = kInfinity;
+    for (const qv::RaycastHit& hit : physics.physics().RaycastAll(from, -qv::axis::up, kGapProbeDepth + 0.5f)) {
+      const qv::Collider* collider = physics.ColliderOf(hit.body);
+      if (collider && !collider->GetComponent<qv::MotorDriver>() && hit.distance < nearest) {
+        ground = collider;
+        nearest = hit.distance;
+      }
+    }
+    auto* floor = ground ? ground->gameObject().GetComponentInParent<SteppedGround>() : nullptr;
+    if (!floor || !floor->Intact(*ground)) break;
+    ++intact;
+  }
+  return intact;
 }
 
 }  // namespace quorvix

@@ -6,7 +6,8 @@
 // the one it started from, or, where bars sweep, the nearest spot at a distance from their pivot at
 // which the low bars pass fast enough to be jumped and the bars too high to jump never reach. It
 // jumps each low bar so that the bar passes beneath it while its feet are above the bar, timed from
-// the bar's sweep (watched from frame to frame) and its own motion.
+// the bar's sweep (watched from frame to frame) and its own motion. On floors that fall where
+// stood on it keeps running towards intact ground.
 #include "platform/engine/Component.h"
 #include "platform/math/Math.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -51,6 +52,10 @@ class PlayerAutopilot : public qv::Component {
   static constexpr float kPressedGap = 0.3f;     // metres between a bar and a character it still counts as sweeping
   static constexpr float kMotionStep = 0.05f;    // seconds over which turning ground's motion is taken as straight
   static constexpr double kJumpSeconds = 1;      // longest time in the air of its own jump
+  static constexpr double kHeadingSeconds = 0.25;  // on a floor that falls where stood on, how often it looks round
+  static constexpr int kHeadings = 12;
+  static constexpr float kFloorProbeStep = 1.5f;   // metres between the probes along a heading
+  static constexpr int kFloorProbes = 3;
 
   // When the feet, rising at jumpUpSpeed under gravity, are above a height `clearance` over the
   // take-off: seconds after take-off. Empty (rise > fall) when the jump does not get that high.
@@ -119,6 +124,11 @@ class PlayerAutopilot : public qv::Component {
   void AddSweptCharacters(qv::Vec3 pivot, qv::Vec3 along, qv::Vec3 ahead, float reach, float frontDepth,
                           float characterRadius, const std::vector<qv::Vec3>& others, std::vector<Span>& swept) const;
   qv::Vec3 ArenaDirection(qv::Vec3 position, qv::Vec3 up, bool grounded) const;
+  // Floors that fall where stood on: it keeps running, along the heading with the most intact
+  // ground ahead, leaning towards its way so far and towards the middle, where lower floors are.
+  bool OnFallingFloor(qv::Vec3 position);
+  qv::Vec3 FallingFloorDirection(qv::Vec3 position, bool grounded);
+  int IntactAhead(qv::Vec3 position, qv::Vec3 heading);
   void TrackVelocity(qv::Vec3 position);
   qv::Vec3 GroundMotion(qv::BodyId groundBody, qv::Vec3 position, qv::Vec3 up);
 
@@ -146,6 +156,9 @@ class PlayerAutopilot : public qv::Component {
   qv::Vec3 velocity_{0};  // its own, in the world, smoothed
   qv::Vec3 velocityFrom_{0};
   double jumpedAt_ = -kJumpSeconds;  // game time of its last jump
+  bool fallingFloor_ = false;
+  qv::Vec3 heading_{0};
+  double headingTime_ = -kHeadingSeconds;
 };
 
 }  // namespace quorvix

@@ -100,15 +100,23 @@ void RankManager::SurvivalSetup(int32_t max) {
     playerCount = max;
     SetText(txtFinished, "0/" + std::to_string(max - kRound1Target));
     SetText(txtRank, std::to_string(playerCount));
-    return;
   }
   StartRoutine(WaitForSpawnedCharacters());
 }
 
+// A round-1 field larger than the map's set-up (a map forced into round 1) is counted whole, or
+// its eliminations could never leave the round's target.
 qv::Routine RankManager::WaitForSpawnedCharacters() {
   while (!Pooler::Instance() || Pooler::Instance()->allDinoPool.empty()) co_await qv::NextFrame();
-  playerCount = static_cast<int32_t>(Pooler::Instance()->allDinoPool.size());
-  SetText(txtFinished, currentRound == 3 ? "0/9" : "0/10");
+  const auto spawned = static_cast<int32_t>(Pooler::Instance()->allDinoPool.size());
+  if (currentRound == 1) {
+    if (spawned <= playerCount) co_return;
+    playerCount = spawned;
+    SetText(txtFinished, "0/" + std::to_string(playerCount - kRound1Target));
+  } else {
+    playerCount = spawned;
+    SetText(txtFinished, currentRound == 3 ? "0/9" : "0/10");
+  }
   SetText(txtRank, std::to_string(playerCount));
 }
 

@@ -135,6 +135,17 @@ qv_match_check(doordash_round_events doordash_round
 qv_match_check(doordash_round_twenty_qualify doordash_round
   "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
 
+# Hexagon in every round: fifty characters start on the large cells and the floors fall away
+# under them until twenty are left (the twenty-first from the top is the last one out); round 2
+# starts the twenty and ends with ten.
+qv_match_run(hexagon_round Hexagon 1)
+qv_match_check(hexagon_round_events hexagon_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":3,\"scene\":\"Hexagon\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":3")
+qv_match_check(hexagon_round_twenty_survive hexagon_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":21,.*\"type\":\"round_over\",\"round\":1,\"map\":3,\"playerRank\":20,\"playerQualified\":true")
+qv_match_check(hexagon_round2_ends_with_ten_left hexagon_round
+  "\"type\":\"round_started\",\"round\":2,\"map\":3,\"scene\":\"Hexagon\",\"characters\":20.*\"type\":\"round_over\",\"round\":2,\"map\":3,\"playerRank\":10,\"playerQualified\":true")
+
 # A match on the maps it chooses: only built ones come up, and it goes through the summary to the
 # result screen.
 qv_match_run(chosen_maps_match "" 2)

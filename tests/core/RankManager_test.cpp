@@ -140,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(SpawnedCounts, SurvivalRoundTest,
                          ::testing::Values(SurvivorCase{"JumpClubRound1", Map::JumpClub, 1, 50, 30, 20},
                                            SurvivorCase{"JumpClubRound2", Map::JumpClub, 2, 20, 10, 10},
                                            SurvivorCase{"JumpClubRound3", Map::JumpClub, 3, 10, 9, 1},
+                                           SurvivorCase{"HexagonRound1", Map::Hexagon, 1, 50, 30, 20},
                                            SurvivorCase{"HexagonRound2", Map::Hexagon, 2, 20, 10, 10}),
                          [](const ::testing::TestParamInfo<SurvivorCase>& info) { return info.param.name; });
 
