@@ -18,7 +18,8 @@ constexpr int kAtlasWidth = 1024;
 std::vector<char32_t> BakedCodepoints() {
   std::vector<char32_t> codepoints;
   for (char32_t c = 32; c < 127; ++c) codepoints.push_back(c);
-  for (char32_t c = 160; c < 384; ++c) codepoints.push_back(c);  // Latin-1 and Latin Extended-A
+  for (char32_t c = 160; c < 592; ++c) codepoints.push_back(c);  // Latin-1, Latin Extended-A and -B
+  for (char32_t c = 0x1E00; c < 0x1F00; ++c) codepoints.push_back(c);  // Latin Extended Additional (Vietnamese)
   for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190, 0x2191, 0x2192,
                      0x2193, 0x2605, 0x2665, 0x2713, 0x2717}) {
     codepoints.push_back(c);
@@ -117,6 +118,8 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::filesystem::path& path) {
   atlas->texture = std::make_shared<Texture>("FontAtlas", std::move(image));
   return atlas;
 }
+
+bool FontAtlas::Contains(char32_t codepoint) const { return glyphs.contains(codepoint); }
 
 const Glyph& FontAtlas::Find(char32_t codepoint) const {
   auto found = glyphs.find(codepoint);

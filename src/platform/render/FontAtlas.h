@@ -39,6 +39,7 @@ class FontAtlas {
   const std::shared_ptr<const Texture>& AtlasTexture() const { return texture; }
   // The glyph of a code point, or of '?' when the font or atlas lacks it.
   const Glyph& Find(char32_t codepoint) const;
+  bool Contains(char32_t codepoint) const;
   // Distance, in ems, over which the atlas alpha falls from 0.5 (the outline of the letter) to 0.
   float DistanceSpread() const { return spread; }
   // Multiples of the size from one line's top to the next.
