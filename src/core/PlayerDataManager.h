@@ -8,7 +8,7 @@
 
 #include "core/NameDictionary.h"
 #include "core/Properties.h"
-#include "core/UPDATE_MODE.h"
+#include "online/UPDATE_MODE.h"
 #include "platform/engine/Singleton.h"
 #include "profile/PlayerData.h"
 

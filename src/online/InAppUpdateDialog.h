@@ -4,7 +4,7 @@
 // survives scene loads.
 #include <string>
 
-#include "core/UPDATE_MODE.h"
+#include "online/UPDATE_MODE.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Singleton.h"

@@ -148,7 +148,6 @@ const Allowed kAllowed[] = {
     {"ui/StatVisual.cpp", "core/PlayerDataManager.h", "the lobby's level and trophies are the roster's profile copy"},
     {"ui/TextFollow.cpp", "core/PlayerDataManager.h", "a name tag reads the roster's bot names and flag"},
     {"ui/EmojiUI.cpp", "characters/ExamplePlayer.h", "the emote wheel shows the emote over the player"},
-    {"online/InAppUpdateDialog.h", "core/UPDATE_MODE.h", "the update prompt's mode is the roster's remote value"},
     {"online/InAppUpdateDialog.cpp", "core/PlayerDataManager.h", "the update prompt reads the roster's remote values"},
     {"online/NetworkChecking.cpp", "core/PlayerDataManager.h", "the connectivity watch reads the roster's force_online"},
     {"online/NetworkChecking.cpp", "core/ScenesManager.h", "the offline panel's button goes back to the lobby"},
