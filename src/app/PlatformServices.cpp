@@ -5,9 +5,11 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/log/Log.h"
 #include "platform/audio/SdlMixerAudioDevice.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/services/ads/LocalAdMediation.h"
 #include "platform/services/analytics/AnalyticsService.h"
+#include "platform/services/clouddb/HttpCloudDatabase.h"
 #include "platform/services/clouddb/SqliteCloudDatabase.h"
 #include "platform/services/device/DataDirectory.h"
 #include "platform/services/device/Device.h"
@@ -37,6 +39,26 @@ void LoadTexts(const AppOptions& options, const std::filesystem::path& assets) {
   }
   qv::LocalizationTable::SetCurrent(std::move(table));
 }
+
+// The leaderboard server the game plays the monthly board on; empty: the embedded board.
+constexpr const char* kLeaderboardServerKey = "LEADERBOARD_SERVER";
+
+void InstallCloudDatabase(const AppOptions& options, const qv::DataDirectory& dataDirectory) {
+  qv::PrefsStore& prefs = qv::PrefsStore::Current();
+  if (options.leaderboard == "local") prefs.DeleteKey(kLeaderboardServerKey);
+  if (!options.leaderboard.empty() && options.leaderboard != "local") {
+    prefs.SetString(kLeaderboardServerKey, options.leaderboard);
+  }
+  const std::string server = prefs.GetString(kLeaderboardServerKey, "");
+  if (!server.empty()) {
+    qv::log::Info("Leaderboard: on the server ", server);
+    qv::CloudDatabase::SetCurrent(std::make_unique<qv::HttpCloudDatabase>(server));
+  } else {
+    qv::CloudDatabase::SetCurrent(
+        std::make_unique<qv::SqliteCloudDatabase>(dataDirectory.File(qv::SqliteCloudDatabase::kFileName)));
+  }
+  ConnectLeaderboardToMatchFlow(server.empty());
+}
 }  // namespace
 
 bool InstallPlatformServices(const AppOptions& options, const std::filesystem::path& assets, std::string& error) {
@@ -61,9 +83,7 @@ bool InstallPlatformServices(const AppOptions& options, const std::filesystem::p
         std::make_unique<qv::AnalyticsService>(dataDirectory.File(qv::AnalyticsService::kFileName)));
     qv::NotificationService::SetCurrent(
         std::make_unique<qv::LocalNotificationService>(dataDirectory.File(qv::LocalNotificationService::kFileName)));
-    qv::CloudDatabase::SetCurrent(
-        std::make_unique<qv::SqliteCloudDatabase>(dataDirectory.File(qv::SqliteCloudDatabase::kFileName)));
-    ConnectLeaderboardToMatchFlow(true);
+    InstallCloudDatabase(options, dataDirectory);
   } catch (const std::exception& failure) {
     error = std::string("cannot use the data directory: ") + failure.what();
     return false;

@@ -235,3 +235,10 @@ set_tests_properties(app.due_notification_shows_as_a_toast PROPERTIES
   PASS_REGULAR_EXPRESSION "Scene loaded: Menu.*ToastUI: Your daily reward is ready Hurry up. Claim your prize!!!")
 set_tests_properties(app.notifications_lists_the_reminders PROPERTIES FIXTURES_REQUIRED notifications_scheduled
   PASS_REGULAR_EXPRESSION "(8|9) notifications waiting in [^\n]*notifications.json\n  [0-9-]+ [0-9:]+ UTC \\(in [0-9]+ h [0-9]+ min\\)  ")
+
+# Two players, two data directories, one leaderboard server on loopback: they see each other.
+add_test(NAME app.leaderboard_server_two_players
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/leaderboard_two_players.sh" $<TARGET_FILE:quorvix>
+          $<TARGET_FILE:quorvix-server> "${scenario_home}/two-players")
+set_tests_properties(app.leaderboard_server_two_players PROPERTIES
+  PASS_REGULAR_EXPRESSION "both players on the board")
