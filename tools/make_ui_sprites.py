@@ -174,6 +174,32 @@ def marker_arrow():
         (lambda u, v: arrow(-0.07)(u, v) and u < 0.44 and v < 0.50, hex_color("#FFEFA0")))
 
 
+def ring_arc(cx, cy, r, width, top):
+    """The half ring below (or, with top, above) the centre: a smile, a frown or a closed eye."""
+    return lambda u, v: abs(math.hypot(u - cx, v - cy) - r) <= width / 2 and ((v < cy) if top else (v > cy))
+
+
+def heart(cx, cy, size):
+    return union(circle(cx - size * 0.5, cy, size * 0.55), circle(cx + size * 0.5, cy, size * 0.55),
+                 polygon([(cx - size * 1.02, cy + size * 0.2), (cx + size * 1.02, cy + size * 0.2),
+                         (cx, cy + size * 1.35)]))
+
+
+INK = hex_color("#3A2A1A")
+FACE, RIM = hex_color("#FFD23F"), hex_color("#E89A1C")
+
+
+def face(*features, face_color=FACE, rim_color=RIM):
+    """A round face with its features on top, in order."""
+    def make():
+        return 96, 96, layered((circle(0.5, 0.5, 0.47), rim_color), (circle(0.5, 0.47, 0.42), face_color),
+                               (circle(0.38, 0.30, 0.07), hex_color("#FFFFFF", 0.45)), *features)
+    return make
+
+
+DOT_EYES = ((circle(0.36, 0.40, 0.055), INK), (circle(0.64, 0.40, 0.055), INK))
+SMILE = (ring_arc(0.5, 0.52, 0.17, 0.05, False), INK)
+
 SPRITES = {
     "UiSkyGradient": sky_gradient,
     "UiCoin": coin,
@@ -182,6 +208,38 @@ SPRITES = {
     "UiSoftGlow": soft_glow,
     "UiCloud": cloud,
     "UiMarkerArrow": marker_arrow,
+    # The emote icons, one per catalogue emote (assets/catalog/emotes.json).
+    "Emoji_Laugh_00": face((ring_arc(0.36, 0.43, 0.07, 0.045, True), INK), (ring_arc(0.64, 0.43, 0.07, 0.045, True), INK),
+                           (lambda u, v: v > 0.55 and math.hypot(u - 0.5, v - 0.55) < 0.22, INK),
+                           (lambda u, v: v > 0.66 and math.hypot(u - 0.5, v - 0.55) < 0.19, hex_color("#FF6B7A"))),
+    "Emoji_Love_01": face(SMILE, (heart(0.35, 0.37, 0.07), hex_color("#FF3D6E")),
+                          (heart(0.65, 0.37, 0.07), hex_color("#FF3D6E"))),
+    "Emoji_Angry_02": face((polygon([(0.24, 0.28), (0.46, 0.36), (0.45, 0.40), (0.23, 0.32)]), INK),
+                           (polygon([(0.76, 0.28), (0.54, 0.36), (0.55, 0.40), (0.77, 0.32)]), INK),
+                           (circle(0.37, 0.45, 0.05), INK), (circle(0.63, 0.45, 0.05), INK),
+                           (ring_arc(0.5, 0.78, 0.15, 0.05, True), INK),
+                           face_color=hex_color("#FF7A4A"), rim_color=hex_color("#C9401E")),
+    "Emoji_Cry_03": face(*DOT_EYES, (ring_arc(0.5, 0.76, 0.14, 0.05, True), INK),
+                         (union(circle(0.32, 0.60, 0.05), polygon([(0.28, 0.59), (0.36, 0.59), (0.32, 0.49)])),
+                          hex_color("#4FB3FF")),
+                         (union(circle(0.68, 0.60, 0.05), polygon([(0.64, 0.59), (0.72, 0.59), (0.68, 0.49)])),
+                          hex_color("#4FB3FF"))),
+    "Emoji_Cool_04": face((rounded_box(0.20, 0.33, 0.47, 0.48, 0.05), INK),
+                          (rounded_box(0.53, 0.33, 0.80, 0.48, 0.05), INK),
+                          (box(0.45, 0.35, 0.55, 0.38), INK), (box(0.24, 0.36, 0.32, 0.39), hex_color("#8FD8FF")),
+                          (ring_arc(0.52, 0.56, 0.15, 0.05, False), INK)),
+    "Emoji_Party_05": face(*DOT_EYES, SMILE, (polygon([(0.50, 0.0), (0.36, 0.20), (0.64, 0.20)]), hex_color("#5AA8FF")),
+                           (circle(0.50, 0.02, 0.04), hex_color("#FF4D83")),
+                           (circle(0.2, 0.2, 0.03), hex_color("#5BD36B")),
+                           (circle(0.82, 0.24, 0.03), hex_color("#FF4D83"))),
+    "Emoji_Sleepy_06": face((box(0.28, 0.41, 0.44, 0.45), INK), (box(0.56, 0.41, 0.72, 0.45), INK),
+                            (circle(0.5, 0.68, 0.06), INK),
+                            (polygon([(0.70, 0.10), (0.86, 0.10), (0.86, 0.13), (0.75, 0.24), (0.86, 0.24),
+                                      (0.86, 0.27), (0.70, 0.27), (0.70, 0.24), (0.81, 0.13), (0.70, 0.13)]),
+                             hex_color("#2F6FD6"))),
+    "Emoji_Star_07": face((star(0.36, 0.40, 0.11, 0.05), hex_color("#FF9F1C")),
+                          (star(0.64, 0.40, 0.11, 0.05), hex_color("#FF9F1C")),
+                          (lambda u, v: v > 0.56 and math.hypot(u - 0.5, v - 0.56) < 0.16, INK)),
 }
 
 if __name__ == "__main__":

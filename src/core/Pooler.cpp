@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "profile/HelperFunction.h"
+#include "ui/TextFollow.h"
 
 namespace quorvix {
 
@@ -36,6 +37,12 @@ constexpr float kRowsInset = 2;
 
 CharacterSpawning* ControllerOf(qv::GameObject& character) {
   return character.GetComponentInChildren<CharacterSpawning>(true);
+}
+
+// The tag above a bot shows its roster entry's name (when names are shown at all); the player's
+// name rides on its marker.
+void NameTag(qv::GameObject& character, int index) {
+  if (TextFollow* tag = character.GetComponentInChildren<TextFollow>(true)) tag->characterIndex = index;
 }
 
 }  // namespace
@@ -194,6 +201,7 @@ void Pooler::GenerateEnemies(Map map, int round) {
         controller->SetIndex(entry.index);
         controller->properties = &entry;
       }
+      NameTag(bot, entry.index);
     }
   }
   if (Player) {

@@ -16,6 +16,7 @@ QV_STRUCT(Emoji,
 QV_COMPONENT(EmojiManager, fields.Add("listEmojiTemplates", &EmojiManager::listEmojiTemplates));
 
 void EmojiManager::Awake() {
+  emojiGenerator.seed(qv::Random::seed());
   if (listEmojiTemplates.empty()) listEmojiTemplates = EmojiCatalog::Shipped().BuildTemplates(transform());
   for (const Emoji& emoji : listEmojiTemplates) {
     if (!emoji.particleSystem) continue;
@@ -30,7 +31,8 @@ void EmojiManager::Awake() {
 void EmojiManager::ShowRandomEmoji(qv::Transform& trfHolder) {
   std::erase_if(listEmojiFree, [](const qv::Ref<qv::ParticlePlayer>& ps) { return !ps; });
   if (listEmojiFree.empty()) return;
-  const int drawn = qv::Random::Range(0, static_cast<int>(listEmojiFree.size()));
+  const auto drawn = static_cast<std::ptrdiff_t>(
+      qv::Random::Below(emojiGenerator, static_cast<uint32_t>(listEmojiFree.size())));
   qv::Ref<qv::ParticlePlayer> ps = listEmojiFree[drawn];
   listEmojiFree.erase(listEmojiFree.begin() + drawn);
   listEmojiUsed.push_back(ps);

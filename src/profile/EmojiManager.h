@@ -1,6 +1,7 @@
 #pragma once
 // The scene's emote service: the catalogue in order, a pool of effect instances for the bots'
 // random emotes (two per catalogue emote), and copies of catalogue emotes by id.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class EmojiManager : public qv::Component {
   void Place(qv::ParticlePlayer& ps, qv::Transform& trfHolder);
   qv::Routine ReturnToPool(qv::Ref<qv::ParticlePlayer> ps);
   qv::Routine HideLater(qv::Ref<qv::ParticlePlayer> ps);
+
+  // Its own, from the run's seed: which emote shows must not move the match's draws.
+  std::mt19937 emojiGenerator;
 };
 
 }  // namespace quorvix

@@ -1,11 +1,9 @@
-set(QV_TEST_DEPS online characters characters_destination characters_race core profile platform_physics platform_anim
+set(QV_TEST_DEPS characters characters_destination characters_race core profile platform_physics platform_anim
   platform_input platform_ui platform_render_scene platform_render platform_engine)
 if(TARGET ui)
   list(APPEND QV_TEST_DEPS ads ui)
 endif()
-# The see-saw course is read from its scene file, whose components (its obstacles and the round
-# systems' connectivity check among them) register from static initialisers.
 list(APPEND QV_TEST_DEPS characters_obstacles)
-target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:online>" "$<TARGET_FILE:characters_seesaw>"
-  "$<TARGET_FILE:characters_obstacles>" "$<TARGET_FILE:platform_physics>" "$<TARGET_FILE:platform_render_scene>"
-  "$<TARGET_FILE:core>" "LINKER:--no-whole-archive")
+# The see-saw course is read from its scene file, whose components (the round systems' among them)
+# come from every library and register from static initialisers: link the game whole, as the app does.
+qv_link_whole_game(${target})
