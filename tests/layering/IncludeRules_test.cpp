@@ -96,21 +96,29 @@ TEST(IncludeRules, TheCheckRecognisesWhatItForbids) {
 //  - characters/destination: the round's course and map, which the round systems read; it knows no
 //    character.
 //  - core: the match flow and the round systems (roster, scenes, spawner, ranks, summary).
+//  - ui/lobby: the lobby's screens, which start matches and show the profile.
 //  - characters/obstacles, characters, characters/race, characters/seesaw: the course pieces, the
-//    controllers that ride them, the race bots, the see-saw bots that jump by the race bots' rules.
+//    controllers that ride them, the race bots, the see-saw bots that jump by the race bots' rules;
+//    ui/round, the round's widgets that follow the player's character.
 //  - rounds: one folder per round type; rounds include none of each other.
 //  - app: the program.
 //  - server: quorvix-server, which shares no game code: it stands with the platform and includes
 //    neither the platform nor the game.
 const std::map<std::string, int> kRanks = {
-    {"platform", 0},           {"profile", 1},    {"ui/sound", 1},
-    {"maps", 2},               {"analytics", 2},  {"ui", 3},
+    {"platform", 0},  {"server", 0},
+    {"profile", 1},   {"ui/sound", 1},
+    {"maps", 2},      {"analytics", 2},
+    {"ui", 3},
     {"online", 4},
-    {"ads", 5},                {"characters/destination", 6},
-    {"core", 7},               {"characters/obstacles", 8},
-    {"characters", 9},         {"characters/race", 10},
-    {"characters/seesaw", 11}, {"rounds", 12},    {"app", 13},
-    {"server", 0},
+    {"ads", 5},
+    {"characters/destination", 6},
+    {"core", 7},
+    {"characters/obstacles", 8}, {"ui/lobby", 8},
+    {"characters", 9},
+    {"characters/race", 10}, {"ui/round", 10},
+    {"characters/seesaw", 11},
+    {"rounds", 12},
+    {"app", 13},
 };
 
 // The folder that ranks a path under src/: the longest key of kRanks that prefixes it, and for
@@ -143,11 +151,7 @@ struct Allowed {
 const Allowed kAllowed[] = {
     {"ui/AudioManager.cpp", "core/ScenesManager.h",
      "the music follows the scene type, which the scene sequencing decides from the roster's round lists"},
-    {"ui/MenuUI.cpp", "core/PlayerDataManager.h", "the lobby's play button restores the roster"},
-    {"ui/MenuUI.cpp", "core/ScenesManager.h", "the lobby's play button starts the match's scenes"},
-    {"ui/StatVisual.cpp", "core/PlayerDataManager.h", "the lobby's level and trophies are the roster's profile copy"},
     {"ui/TextFollow.cpp", "core/PlayerDataManager.h", "a name tag reads the roster's bot names and flag"},
-    {"ui/EmojiUI.cpp", "characters/ExamplePlayer.h", "the emote wheel shows the emote over the player"},
     {"online/InAppUpdateDialog.cpp", "core/PlayerDataManager.h", "the update prompt reads the roster's remote values"},
     {"online/NetworkChecking.cpp", "core/PlayerDataManager.h", "the connectivity watch reads the roster's force_online"},
     {"online/NetworkChecking.cpp", "core/ScenesManager.h", "the offline panel's button goes back to the lobby"},

@@ -1,4 +1,4 @@
-#include "ui/MenuUI.h"
+#include "ui/lobby/MenuUI.h"
 
 #include <string>
 

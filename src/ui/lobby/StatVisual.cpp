@@ -1,4 +1,4 @@
-#include "ui/StatVisual.h"
+#include "ui/lobby/StatVisual.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/EmojiUI.h"
+#include "ui/round/EmojiUI.h"
 
 #include <string>
 

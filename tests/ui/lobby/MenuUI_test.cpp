@@ -1,10 +1,10 @@
-#include "ui/MenuUI.h"
+#include "ui/lobby/MenuUI.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
+#include "ui/UiFixture.h"
 #include "core/PlayerDataManager.h"
 #include "core/ScenesManager.h"
 #include "platform/engine/SceneManager.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "profile/CoinManager.h"
 #include "ui/RotateShowCse.h"
-#include "ui/StatVisual.h"
+#include "ui/lobby/StatVisual.h"
 
 namespace quorvix::testing {
 namespace {

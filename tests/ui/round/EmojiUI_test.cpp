@@ -1,9 +1,9 @@
-#include "ui/EmojiUI.h"
+#include "ui/round/EmojiUI.h"
 
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
+#include "ui/UiFixture.h"
 #include "characters/ExamplePlayer.h"
 #include "platform/render/scene/ParticlePlayer.h"
 #include "platform/ui/Button.h"

@@ -1,0 +1,1 @@
+set(QV_TEST_DEPS ui characters platform_prefs platform_render_scene)
