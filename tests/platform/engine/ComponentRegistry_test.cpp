@@ -59,6 +59,33 @@ TEST(ComponentRegistryTest, FieldsOfBaseClassesReadIntoTheDerivedType) {
   EXPECT_FLOAT_EQ(fancy.extra, 0.5f);
 }
 
+struct Tuning {
+  float speed = 0;
+  int jumps = 0;
+};
+
+class Tuned : public Component {
+ public:
+  Tuning tuning;
+};
+
+// A settings struct the component holds reads under flat names, as if its fields were the owner's.
+TEST(ComponentRegistryTest, FieldsOfAHeldStructReadUnderNamesOfTheirOwn) {
+  ComponentRegistry registry;
+  registry.RegisterComponent<Tuned>("Tuned", [](FieldSet<Tuned>& fields) {
+    fields.Add("speed", &Tuned::tuning, &Tuning::speed).Add("jumps", &Tuned::tuning, &Tuning::jumps);
+  });
+  const ComponentRegistry::ComponentType& type = *registry.FindComponent("Tuned");
+  EXPECT_EQ(type.FieldNames(), "speed, jumps");
+  Tuned tuned;
+  std::vector<FieldReader::Reference> references;
+  FieldReader reader(registry, "test", references);
+  reader.Read(*type.FindField("speed"), nlohmann::json(7.5), type.fieldOwner(tuned));
+  reader.Read(*type.FindField("jumps"), nlohmann::json(3), type.fieldOwner(tuned));
+  EXPECT_FLOAT_EQ(tuned.tuning.speed, 7.5f);
+  EXPECT_EQ(tuned.tuning.jumps, 3);
+}
+
 struct RegistrationMistake {
   const char* what;
   std::function<void(ComponentRegistry&)> registerTypes;
