@@ -94,14 +94,17 @@ add_test(NAME app.screens.a_misplaced_element_fails
   COMMAND screen_check ${screens_home}/lobby.png "play button@40,40,460,120:${yellow}>=0.2")
 set_tests_properties(app.screens.a_misplaced_element_fails PROPERTIES FIXTURES_REQUIRED screen_lobby WILL_FAIL TRUE)
 
-# Every built course, seen from the player's camera: the intro before "GO!" and the race four
-# seconds in. The player's marker stands over the character in each, below the clock.
+# Every built course, seen from the player's camera: the intro before "GO!", with the keys for run
+# and jump, and the race four seconds in. The player's marker stands over the character in each,
+# below the clock.
 set(marker_yellow "#FFD93D~40")
 function(qv_course_screens course)
   qv_screens_match(${course}_course "--autopilot|--matches|1|--round-scene|${course}|--seed|3" 40)
   set(screens_${course}_course_args "${screens_${course}_course_args}" PARENT_SCOPE)
   qv_screen(${course}_intro ${course}_course "round_started" -1200
-    "player marker@860,340,200,260:${marker_yellow}>=0.02")
+    "player marker@860,340,200,260:${marker_yellow}>=0.02"
+    "controls hint@520,905,880,70:white>=0.6"
+    "controls hint keys@600,915,720,50:#2B3A7A~40>=0.04")
   qv_screen(${course}_running ${course}_course "round_started" 4000
     "player marker@860,150,200,450:${marker_yellow}>=0.012")
 endfunction()

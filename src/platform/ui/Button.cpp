@@ -8,6 +8,7 @@ namespace qv {
 QV_COMPONENT(Button, fields.Add("interactable", &Selectable::interactable)
                          .Add("targetGraphic", &Selectable::targetGraphic)
                          .Add("normalColor", &Selectable::normalColor)
+                         .Add("highlightedColor", &Selectable::highlightedColor)
                          .Add("pressedColor", &Selectable::pressedColor)
                          .Add("disabledColor", &Selectable::disabledColor));
 

@@ -11,6 +11,7 @@ namespace qv {
 QV_COMPONENT(InputField, fields.Add("interactable", &Selectable::interactable)
                              .Add("targetGraphic", &Selectable::targetGraphic)
                              .Add("normalColor", &Selectable::normalColor)
+                             .Add("highlightedColor", &Selectable::highlightedColor)
                              .Add("pressedColor", &Selectable::pressedColor)
                              .Add("disabledColor", &Selectable::disabledColor)
                              .Add("textComponent", &InputField::textComponent)

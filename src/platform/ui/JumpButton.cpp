@@ -10,6 +10,7 @@ namespace qv {
 QV_COMPONENT(JumpButton, fields.Add("interactable", &Selectable::interactable)
                              .Add("targetGraphic", &Selectable::targetGraphic)
                              .Add("normalColor", &Selectable::normalColor)
+                             .Add("highlightedColor", &Selectable::highlightedColor)
                              .Add("pressedColor", &Selectable::pressedColor)
                              .Add("disabledColor", &Selectable::disabledColor));
 

@@ -1,7 +1,9 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiSystem.h"
 
 namespace qv {
 
@@ -32,7 +34,12 @@ Graphic* Selectable::TintTarget() const { return targetGraphic ? targetGraphic.G
 void Selectable::ApplyTint() {
   Graphic* graphic = TintTarget();
   if (!graphic) return;
-  graphic->SetTint(!IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor);
+  const UiSystem* ui = world().GetSystem<UiSystem>();
+  const bool hovered = ui && ui->hovered() == &gameObject();
+  graphic->SetTint(!IsInteractable() ? disabledColor
+                   : pressed_        ? pressedColor
+                   : hovered         ? highlightedColor
+                                     : normalColor);
 }
 
 }  // namespace qv

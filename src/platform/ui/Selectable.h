@@ -1,6 +1,6 @@
 #pragma once
 // Base of the pressable controls: whether they take input, and the tint of their graphic for
-// the normal, pressed and disabled states.
+// the normal, hovered (the mouse over it), pressed and disabled states.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Color.h"
@@ -14,6 +14,7 @@ class Selectable : public Component, public PointerPressHandler {
   bool interactable = true;
   Ref<Graphic> targetGraphic;  // unset: the Graphic on the same object
   Color normalColor = colors::white;
+  Color highlightedColor = Color::Rgb255(228, 228, 228);
   Color pressedColor = Color::Rgb255(200, 200, 200);
   Color disabledColor = Color::Rgb255(200, 200, 200, 128);
 

@@ -151,6 +151,10 @@ void UiSystem::Frame(const TimeState&) {
     if (id != kMousePointerId && !input.FindTouch(id)) lost.push_back(id);
   }
   for (int id : lost) Release(id, pointers_[id].lastPosition, true);
+
+  if (!firstMousePosition_) firstMousePosition_ = mouse;
+  mouseMoved_ = mouseMoved_ || mouse != *firstMousePosition_;
+  hovered_ = mouseMoved_ && input.touchCount() == 0 ? PressableFrom(Raycast(mouse)) : nullptr;
 }
 
 void UiSystem::TapCentre(GameObject& target) {

@@ -46,6 +46,10 @@ class UiSystem : public System {
   // leaves such pointers alone.
   bool IsPointerOverUI(int pointerId) const;
 
+  // The element a press of the mouse would hit now, once the mouse has moved at all (a touch
+  // screen or a run without a mouse hovers nothing); null while a finger is down.
+  GameObject* hovered() const { return hovered_.Get(); }
+
   Selectable* selected() const;
   void Select(Selectable* selectable);  // the previous one is told it lost focus
   bool IsEditingText() const;  // a text field has focus: show the on-screen keyboard
@@ -86,6 +90,9 @@ class UiSystem : public System {
   Vec2 screenSize_{1920, 1080};
   std::map<int, Pointer> pointers_;
   Ref<Selectable> selected_;
+  Ref<GameObject> hovered_;
+  std::optional<Vec2> firstMousePosition_;
+  bool mouseMoved_ = false;
   std::vector<UiDrawElement> drawList_;
 };
 

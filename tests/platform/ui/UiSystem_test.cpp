@@ -186,12 +186,18 @@ TEST_F(UiSystemTest, DrawListInOrderWithGroupAlphaTintAndScaledText) {
   EXPECT_FLOAT_EQ(list[2].outlineWidth, 2);
 }
 
-TEST_F(UiSystemTest, PressedAndDisabledButtonsAreTinted) {
+TEST_F(UiSystemTest, HoveredPressedAndDisabledButtonsAreTinted) {
   Button& button = CountingButton("Buy", root(), {500, 500});
   Image& image = *button.GetComponent<Image>();
+  Step();
+  EXPECT_EQ(image.tint(), button.normalColor) << "no hover before the mouse has moved";
+  MouseMove({500, 500});
+  EXPECT_EQ(image.tint(), button.highlightedColor);
   MouseDown({500, 500});
   EXPECT_EQ(image.tint(), button.pressedColor);
   MouseUp({500, 500});
+  EXPECT_EQ(image.tint(), button.highlightedColor) << "still under the mouse";
+  MouseMove({1500, 900});
   EXPECT_EQ(image.tint(), button.normalColor);
 
   button.GetComponent<Image>()->gameObject().AddComponent<CanvasGroup>().interactable = false;
