@@ -1,5 +1,8 @@
 #include "core/BoxPool.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +19,7 @@
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/render/scene/ParticlePlayer.h"
+#include "platform/render/Camera.h"
 #include "platform/render/scene/SceneCamera.h"
 #include "platform/render/scene/WorldLabel.h"
 #include "platform/services/events/EventStream.h"
@@ -42,7 +46,19 @@ QV_COMPONENT(BoxPool, fields.Add("mainCamera", &BoxPool::mainCamera)
 namespace {
 
 constexpr const char* kPlayerNameColor = "#29A6FF";
-constexpr qv::Vec3 kCameraAfterRound2{4, 5, -9};
+// The board's framing: the camera keeps the scene's pitch and backs off from the grid's middle until
+// every seat and the name over it lies inside the band of the view between the rank panel and the
+// title, on the narrowest landscape screen the layout is made for.
+constexpr qv::Vec2 kBoardView{1920, 1080};
+constexpr qv::Vec2 kBoardBandMin{100, 270};   // view pixels from the top-left
+constexpr qv::Vec2 kBoardBandMax{1820, 860};
+constexpr float kNameHeight = 2.8f;           // world units over a tile: the top of the name
+constexpr float kBoardAimAbove = 1.2f;
+constexpr float kBoardNearest = 6;
+constexpr float kBoardFarthest = 80;
+constexpr float kBoardStep = 0.25f;
+constexpr float kFallDepth = 12;  // an eliminated character drops this far through its vanished tile
+constexpr float kFallSeconds = 1.1f;
 constexpr qv::Vec2 kRankHiddenPosition{0, 400};
 constexpr float kSeatStartDelay = 0.2f;
 constexpr float kZoomCheckInterval = 0.1f;
@@ -155,9 +171,9 @@ std::vector<Properties*> BoxPool::InitialListDino() const {
 
 qv::Routine BoxPool::SeatSequence(std::vector<Properties*> listDino) {
   co_await qv::WaitSeconds{kSeatStartDelay};
-  if (currentRound == 2 && mainCamera) mainCamera->transform().SetPosition(kCameraAfterRound2);
   const int32_t rows = Rows();
   const int32_t columns = Columns();
+  FrameBoard(rows, columns);
   size_t next = 0;
   for (int32_t y = 0; y < rows; ++y) {
     for (int32_t x = 0; x < columns && next < listDino.size(); ++x) {
@@ -226,6 +242,44 @@ qv::Routine BoxPool::SeatReaction(qv::Ref<Seat> seat, int32_t listPosition, bool
   if (seat && seat->tileDisappearFX) seat->tileDisappearFX->Play();
   PlaySound(SoundFX::ClickSound, false);
   if (isPlayer) PlaySound(SoundFX::Lose, true);
+  if (!seat || !seat->character) co_return;
+  // Nothing holds it up any more: the character falls out of the picture, its name with it.
+  if (seat->nameText) seat->nameText->gameObject().SetActive(false);
+  qv::Transform& character = *seat->character;
+  qv::TweenService::Get()
+      .Move(character, character.position() - qv::Vec3(0, kFallDepth, 0), kFallSeconds)
+      .SetEase(qv::Ease::InQuad);
+  co_await qv::WaitSeconds{kFallSeconds};
+  if (seat && seat->character) seat->character->gameObject().SetActive(false);
+}
+
+void BoxPool::FrameBoard(int32_t rows, int32_t columns) {
+  if (!mainCamera) return;
+  qv::Camera view = mainCamera->View();
+  const float half = offsetEachSeat / 2;
+  const float right = static_cast<float>(columns - 1) * offsetEachSeat + half;
+  const float back = static_cast<float>(rows - 1) * offsetEachSeat + half;
+  const qv::Vec3 aim{(right - half) / 2, kBoardAimAbove, (back - half) / 2};
+  const auto fits = [&] {
+    for (const float x : {-half, right}) {
+      for (const float y : {0.f, kNameHeight}) {
+        for (const float z : {-half, back}) {
+          const auto point = view.WorldToScreen({x, y, z}, kBoardView);
+          if (!point || point->x < kBoardBandMin.x || point->x > kBoardBandMax.x || point->y < kBoardBandMin.y ||
+              point->y > kBoardBandMax.y) {
+            return false;
+          }
+        }
+      }
+    }
+    return true;
+  };
+  float distance = kBoardNearest;
+  do {
+    view.position = aim - view.Forward() * distance;
+    distance += kBoardStep;
+  } while (!fits() && distance < kBoardFarthest);
+  mainCamera->transform().SetPosition(view.position);
 }
 
 qv::Routine BoxPool::CameraSequence(qv::Vec3 seatPosition) {

@@ -69,6 +69,7 @@ class BoxPool : public qv::Component {
   qv::Routine SeatReaction(qv::Ref<Seat> seat, int32_t listPosition, bool alive, bool isPlayer);
   qv::Routine CameraSequence(qv::Vec3 seatPosition);
   qv::Routine UnlockNextRoundButton();
+  void FrameBoard(int32_t rows, int32_t columns);
   qv::Routine ShowNextRoundButton();
   void PlaceSeat(const Properties& character, int32_t listPosition, qv::Vec3 position);
 };

@@ -72,6 +72,11 @@ qv_screen(summary played "scene_loaded.*KnockOut" 10000
   "your rank panel@720,20,480,200:${hud_yellow}>=0.3"
   "next round button@1360,890,480,60:${green}>=0.3"
   "title@560,940,800,100:white>=0.1")
+# After round 2 the board holds twenty seats: framed in the view, below the rank panel.
+qv_screen(summary_round2 played "roster_trimmed.*\"round\":2" 10000
+  "your rank panel@720,20,480,200:${hud_yellow}>=0.3"
+  "next round button@1360,890,480,60:${green}>=0.3"
+  "board below the rank panel@560,300,800,500:white>=0.03")
 qv_screen(revive idle "revive_dialog_show" -2
   "card@600,260,720,200:${cream}>=0.4"
   "countdown disc@885,425,150,150:${yellow}>=0.4"
