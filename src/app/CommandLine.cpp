@@ -64,6 +64,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                "On exit, print the average frames per second from each round's \"GO!\" to its end (window only)");
   cli.add_flag("--notifications", options.listNotifications,
                "List the reminders waiting in the data directory, with when each is due, and exit");
+  cli.add_flag("--show-leaderboard", options.showLeaderboard, "The lobby opens its leaderboard panel when it starts");
   cli.add_option("--leaderboard", options.leaderboard,
                  "Play the monthly board on this leaderboard server (http(s)://HOST:PORT), or on this machine "
                  "again with \"local\"; the choice is kept for later runs")

@@ -28,6 +28,7 @@ struct AppOptions {
   std::string ads = "complete";  // what the stand-in rewarded video does
   bool reportFps = false;        // print the wall-clock frame rate of the rounds' running part
   bool listNotifications = false;  // print the local notifications waiting in the data directory, exit
+  bool showLeaderboard = false;  // the lobby opens its leaderboard panel when it starts
   std::string leaderboard;  // a leaderboard server's address, or "local": kept as the setting for later runs
 };
 

@@ -21,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "online/LeaderboardPanel.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/scene/RenderAssets.h"
 #include "platform/render/scene/RenderSystem.h"
@@ -124,6 +125,7 @@ bool GameApp::SetUp(std::string& error) {
   if (!InstallSceneCatalog(*world_, assets, error)) return false;
   if (!ApplyRoundScene(error)) return false;
   PlayerAutopilot::Enabled = options_.autopilot;
+  LeaderboardPanel::openWhenLobbyStarts = options_.showLeaderboard;
   if (options_.matches > 0) world_->AddSystem<MatchDriver>(*world_, options_.matches, options_.doubleRewards);
   world_->scenes().SetErrorHandler([this](const std::string& message) {
     if (fatalError_.empty()) fatalError_ = message;

@@ -4,6 +4,8 @@
 #include "core/LeaderboardRivals.h"
 #include "core/PlayerDataManager.h"
 #include "online/LeaderboardController.h"
+#include "profile/CoinManager.h"
+#include "profile/SettingSave.h"
 #include "profile/ToolUtils.h"
 
 namespace quorvix {
@@ -13,6 +15,13 @@ void ConnectLeaderboardToMatchFlow(bool embeddedDatabase) {
   flow.leaderboardPeriod = [] {
     const PlayerDataManager* roster = PlayerDataManager::Instance();
     return roster ? roster->leaderboardPeriod : PlayerDataManager{}.leaderboardPeriod;
+  };
+  flow.localProfileScore = [] {
+    const PlayerDataManager* roster = PlayerDataManager::Instance();
+    const CoinManager* coins = CoinManager::Instance();
+    const PlayerData profile = roster ? roster->PlayerData : PlayerData{};
+    return UserScore({}, SettingSave::playerData.PlayerName, profile.Trophy, profile.GetLevelDouble(),
+                     coins ? coins->TotalCoin() : 0);
   };
   flow.syncDataLeaderboardWithLocal = &GameManager::SyncDataLeaderboardWithLocal;
   if (embeddedDatabase) {

@@ -4,10 +4,8 @@
 #include "online/LeaderboardController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/prefs/PrefsStore.h"
-#include "profile/CoinManager.h"
 #include "profile/KeyGame.h"
 #include "profile/PlayerPrefX.h"
-#include "profile/SettingSave.h"
 
 namespace quorvix {
 
@@ -29,10 +27,7 @@ void LeaderboardEntry::CheckLeaderboardEntry() {
   if (!qv::PrefsStore::Current().HasKey(LeaderboardController::IsFoundUserInRemoteKey)) return;
   const bool found = PlayerPrefX::GetBool(LeaderboardController::IsFoundUserInRemoteKey);
   if (found && !leaderboard->IsSyncedDataWithRemote) return;
-  const CoinManager* coins = CoinManager::Instance();
-  leaderboard->AddUserScore(UserScore(leaderboard->UserID(), SettingSave::playerData.PlayerName,
-                                      roster->PlayerData.Trophy, roster->PlayerData.GetLevelDouble(),
-                                      coins ? coins->TotalCoin() : 0));
+  leaderboard->AddUserScore(leaderboard->LocalProfileScore());
   if (!found) PlayerPrefX::SetBool(LeaderboardController::IsFoundUserInRemoteKey, true);
 }
 

@@ -277,6 +277,12 @@ void LeaderboardController::UpdateCoinAsync(int32_t coin) {
   databaseReference.Child(UserID()).UpdateChildrenAsync({{UserScore::CoinPath, coin}});
 }
 
+UserScore LeaderboardController::LocalProfileScore() {
+  UserScore score = Flow().localProfileScore ? Flow().localProfileScore() : UserScore();
+  score.UserID = UserID();
+  return score;
+}
+
 int32_t LeaderboardController::GetLocalUserRank(bool isOrderByLevel) const {
   if (!localUserScore) return -1;
   const auto& list = isOrderByLevel ? listTopUserScoreByLevel : listTopUserScoreByTrophy;

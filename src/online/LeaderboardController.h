@@ -30,10 +30,12 @@ class LeaderboardController : public qv::Singleton<LeaderboardController>, publi
   static constexpr const char* LAST_TIME_FETCH_LEADERBOARD_KEY = "LAST_TIME_FETCH_LEADERBOARD";
 
   // What the service borrows from the match flow, which sits above it: the seconds between two
-  // top-list fetches, the one-time merge, and, for the embedded database only, the rival records a
-  // season starts with so that a board played offline is never empty. Set by the app at start-up.
+  // top-list fetches, the one-time merge, the player's record as the local profile has it, and, for
+  // the embedded database only, the rival records a season starts with so that a board played
+  // offline is never empty. Set by the app at start-up.
   struct MatchFlow {
     std::function<int64_t()> leaderboardPeriod;
+    std::function<UserScore()> localProfileScore;
     std::function<void(const UserScore&, LeaderboardSync&)> syncDataLeaderboardWithLocal;
     std::function<std::vector<UserScore>(int64_t season)> offlineRivals;
   };
@@ -55,6 +57,8 @@ class LeaderboardController : public qv::Singleton<LeaderboardController>, publi
   void UpdateTrophyAsync(int32_t trophy) override;
   void UpdateLevelAsync(double level) override;
   void UpdateCoinAsync(int32_t coin) override;
+  // The player's record from the local profile (user id, name, trophies, level, gold), stamped now.
+  UserScore LocalProfileScore();
   // 1-based place in the level or trophy list; -1 when the own record is unknown or not listed.
   int32_t GetLocalUserRank(bool isOrderByLevel) const;
 

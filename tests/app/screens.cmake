@@ -40,6 +40,9 @@ qv_screens_match(idle "--matches|1|--round-scene|Race1|--seed|3" 120)
 # The same match, asking for the doubled reward on the result screen: the sponsored video opens.
 qv_screens_match(rewarded "--matches|1|--round-scene|Race1|--seed|3|--double-rewards" 120)
 
+# The lobby with its leaderboard panel open: the embedded board's rivals fill it offline.
+qv_screens_match(board "--show-leaderboard|--seed|3" 8)
+
 set(yellow "#FFC93C~30")
 set(hud_yellow "#FFD23F~30")
 set(navy "#2B3A7A~30")
@@ -116,3 +119,9 @@ endfunction()
 foreach(course Race1 Race2 Race3 Race4 SeeSaw JumpClub)
   qv_course_screens(${course})
 endforeach()
+
+qv_screen(leaderboard board "scene_loaded.*Menu" 1500
+  "season header@400,70,200,90:#4A6CF7~30>=0.6"
+  "first place medal@441,380,14,16:${yellow}>=0.5"
+  "rows@850,450,300,40:white>=0.6"
+  "own row@850,945,400,50:#FFE08A~30>=0.5")

@@ -29,8 +29,10 @@ class LeaderboardControllerTest : public ::testing::Test {
     ToolUtils::SetClock([this] { return now; });
     OnlineServicesManager::GetInstance().CheckAndFixDependenciesAsync({});
     Settle();
-    LeaderboardController::ConnectMatchFlow(
-        {[] { return int64_t{30}; }, [this](const UserScore& score, LeaderboardSync&) { merged.push_back(score); }, {}});
+    LeaderboardController::MatchFlow flow;
+    flow.leaderboardPeriod = [] { return int64_t{30}; };
+    flow.syncDataLeaderboardWithLocal = [this](const UserScore& score, LeaderboardSync&) { merged.push_back(score); };
+    LeaderboardController::ConnectMatchFlow(std::move(flow));
   }
 
   ~LeaderboardControllerTest() override {

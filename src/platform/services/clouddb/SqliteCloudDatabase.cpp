@@ -122,7 +122,10 @@ bool SqliteCloudDatabase::Open(const std::filesystem::path& file, std::string& p
   } else {
     sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
     char* message = nullptr;
-    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL;", nullptr, nullptr, &message) == SQLITE_OK &&
+    // The log is synced at checkpoints, not at every commit: a crash keeps the file whole, and the
+    // season's rivals (49 writes at start-up) go in at once instead of one disk flush each.
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &message) ==
+            SQLITE_OK &&
         sqlite3_exec(db_, kSchema, nullptr, nullptr, &message) == SQLITE_OK) {
       return true;
     }
