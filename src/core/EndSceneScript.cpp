@@ -72,6 +72,8 @@ QV_COMPONENT(EndSceneScript, fields
 
 namespace {
 
+constexpr const char* kTwiceRewardUsed = "x2 DONE \u2713";
+
 constexpr float kPanelOutX = 332;
 constexpr float kPanelInX = -332;
 constexpr float kSpinnerOutX = 700;
@@ -297,6 +299,10 @@ void EndSceneScript::OnTwiceRewardCompleted() {
   isWatchingVideo = false;
   if (isTwiceRewardUsed) return;
   DisableTwiceReward();
+  // The greyed button says what it did, so it does not read as broken.
+  if (btnTwiceReward) {
+    if (qv::Text* label = btnTwiceReward->gameObject().GetComponentInChildren<qv::Text>()) label->text = kTwiceRewardUsed;
+  }
   if (CoinManager* coins = CoinManager::Instance()) coins->PlusCoin(goldEarn);
   isLevelUp = IncreaseExp(expEarn);
   goldEarn *= 2;

@@ -88,7 +88,9 @@ qv_screen(result idle "scene_loaded.*GameFinish" 6000
   "rewards panel@1320,100,500,420:${cream}>=0.3"
   "winner's podium@480,560,230,150:#FFFF27~60>=0.4"
   "play again button@1290,700,520,120:${green}>=0.3"
-  "lobby button@1360,905,380,90:#4FB8FF~30>=0.3")
+  "lobby button@1360,905,380,90:#4FB8FF~30>=0.3"
+  "drawn coin icon@1335,280,60,60:#FFC93C~40>=0.4"
+  "drawn star icon@1335,380,60,60:#5AA8FF~50>=0.25")
 qv_screen(sponsored_video rewarded "rewarded_show" 1000
   "stand-in title@60,50,720,70:white>=0.1"
   "video panel@300,220,300,700:#2D3A8C~30>=0.9"
