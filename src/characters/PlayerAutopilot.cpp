@@ -10,6 +10,7 @@
 #include "characters/ExamplePlayer.h"
 #include "characters/SteppedGround.h"
 #include "characters/destination/DestinationManager.h"
+#include "characters/destination/IDestinationGetter.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -43,13 +44,24 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   }
   const bool grounded = character->Motor->GroundingStatus().isStableOnGround;
   qv::Vec3 direction{0};
-  if (!DestinationManager::Instance()->Destinations.empty()) {
-    direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(*character, position) - position, up));
-    // On courses the bars are run through as the bots do.
-    const bool mustJump = GroundFallsAwayAhead(position, direction) || Stuck(position);
-    if (grounded && mustJump) player.JumpFunc();
+  const bool course = !DestinationManager::Instance()->Destinations.empty();
+  if (course && !findsOwnWay_) {
+    try {
+      direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(*character, position) - position, up));
+      // On courses the bars are run through as the bots do.
+      const bool mustJump = GroundFallsAwayAhead(position, direction) || Stuck(position);
+      if (grounded && mustJump) player.JumpFunc();
+    } catch (const DestinationNotImplemented&) {
+      // The map's strategy hands out no points (its bots read the floor): it finds its own way.
+      findsOwnWay_ = true;
+    }
+  }
+  if (findsOwnWay_) {
+    direction = FallingFloorDirection(position, grounded, true);
+  } else if (course) {
+    // Steered above.
   } else if (OnFallingFloor(position)) {
-    direction = FallingFloorDirection(position, grounded);
+    direction = FallingFloorDirection(position, grounded, false);
   } else {
     TrackVelocity(position);
     const bool mustJump = WatchBars(*character, position, up, grounded);
@@ -366,23 +378,25 @@ bool PlayerAutopilot::OnFallingFloor(qv::Vec3 position) {
   return fallingFloor_;
 }
 
-qv::Vec3 PlayerAutopilot::FallingFloorDirection(qv::Vec3 position, bool grounded) {
-  // Falling, it steers over the middle, where the floors below are, instead of flying on past them.
+qv::Vec3 PlayerAutopilot::FallingFloorDirection(qv::Vec3 position, bool grounded, bool race) {
+  // Falling in an arena, it steers over the middle, where the floors below are, instead of flying
+  // on past them; on a course it holds its line.
   const qv::Vec3 outward(position.x, 0, position.z);
-  if (!grounded) return -qv::ClampMagnitude(outward * kHoldGain, 1);
+  if (!grounded) return race ? heading_ : -qv::ClampMagnitude(outward * kHoldGain, 1);
   const double now = qv::Time::GameTime();
-  const bool headingHolds = heading_ != qv::Vec3(0) && IntactAhead(position, heading_) > 0;
+  const bool headingHolds = heading_ != qv::Vec3(0) && IntactAhead(position, heading_, race) > 0;
   if (headingHolds && now - headingTime_ < kHeadingSeconds) return heading_;
   headingTime_ = now;
-  qv::Vec3 toMiddle = qv::Normalized(qv::Vec3(-position.x, 0, -position.z));
-  // The farther out, the more the middle draws it: the edge drops straight into the water.
-  const float middlePull = 0.1f * qv::Magnitude(qv::Vec3(position.x, 0, position.z));
+  // A course draws it on towards the finish; an arena to its middle, the more the farther out:
+  // the edge drops straight into the water.
+  const qv::Vec3 toMiddle = race ? qv::axis::forward : qv::Normalized(-outward);
+  const float middlePull = race ? kFinishPull : 0.1f * qv::Magnitude(outward);
   qv::Vec3 best = heading_;
   float bestScore = -1;
   for (int k = 0; k < kHeadings; ++k) {
     const float angle = 6.2831853f * static_cast<float>(k) / kHeadings;
     const qv::Vec3 heading(std::cos(angle), 0, std::sin(angle));
-    const int intact = IntactAhead(position, heading);
+    const int intact = IntactAhead(position, heading, race);
     if (intact == 0) continue;
     const float score = static_cast<float>(intact) + 0.4f * glm::dot(heading, heading_) +
                         middlePull * glm::dot(heading, toMiddle);
@@ -397,8 +411,9 @@ qv::Vec3 PlayerAutopilot::FallingFloorDirection(qv::Vec3 position, bool grounded
   return heading_;
 }
 
-// Probes along the heading, counting intact ground until the first probe that finds none.
-int PlayerAutopilot::IntactAhead(qv::Vec3 position, qv::Vec3 heading) {
+// Probes along the heading, counting intact ground until the first probe that finds none; on a
+// course plain ground counts too.
+int PlayerAutopilot::IntactAhead(qv::Vec3 position, qv::Vec3 heading, bool plainGroundCounts) {
   qv::PhysicsSystem& physics = qv::PhysicsSystem::Of(world());
   int intact = 0;
   for (int probe = 1; probe <= kFloorProbes; ++probe) {
@@ -412,8 +427,9 @@ int PlayerAutopilot::IntactAhead(qv::Vec3 position, qv::Vec3 heading) {
         nearest = hit.distance;
       }
     }
-    auto* floor = ground ? ground->gameObject().GetComponentInParent<SteppedGround>() : nullptr;
-    if (!floor || !floor->Intact(*ground)) break;
+    if (!ground) break;
+    auto* floor = ground->gameObject().GetComponentInParent<SteppedGround>();
+    if (floor ? !floor->Intact(*ground) : !plainGroundCounts) break;
     ++intact;
   }
   return intact;

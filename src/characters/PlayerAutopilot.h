@@ -7,7 +7,8 @@
 // which the low bars pass fast enough to be jumped and the bars too high to jump never reach. It
 // jumps each low bar so that the bar passes beneath it while its feet are above the bar, timed from
 // the bar's sweep (watched from frame to frame) and its own motion. On floors that fall where
-// stood on it keeps running towards intact ground.
+// stood on it keeps running towards intact ground, and so it crosses courses whose strategy hands
+// out no points (Tile Fall), heading for the finish.
 #include "platform/engine/Component.h"
 #include "platform/math/Math.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -56,6 +57,7 @@ class PlayerAutopilot : public qv::Component {
   static constexpr int kHeadings = 12;
   static constexpr float kFloorProbeStep = 1.5f;   // metres between the probes along a heading
   static constexpr int kFloorProbes = 3;
+  static constexpr float kFinishPull = 1.5f;       // weight of the way to the finish against intact ground
 
   // When the feet, rising at jumpUpSpeed under gravity, are above a height `clearance` over the
   // take-off: seconds after take-off. Empty (rise > fall) when the jump does not get that high.
@@ -127,8 +129,8 @@ class PlayerAutopilot : public qv::Component {
   // Floors that fall where stood on: it keeps running, along the heading with the most intact
   // ground ahead, leaning towards its way so far and towards the middle, where lower floors are.
   bool OnFallingFloor(qv::Vec3 position);
-  qv::Vec3 FallingFloorDirection(qv::Vec3 position, bool grounded);
-  int IntactAhead(qv::Vec3 position, qv::Vec3 heading);
+  qv::Vec3 FallingFloorDirection(qv::Vec3 position, bool grounded, bool race);
+  int IntactAhead(qv::Vec3 position, qv::Vec3 heading, bool plainGroundCounts);
   void TrackVelocity(qv::Vec3 position);
   qv::Vec3 GroundMotion(qv::BodyId groundBody, qv::Vec3 position, qv::Vec3 up);
 
@@ -157,6 +159,7 @@ class PlayerAutopilot : public qv::Component {
   qv::Vec3 velocityFrom_{0};
   double jumpedAt_ = -kJumpSeconds;  // game time of its last jump
   bool fallingFloor_ = false;
+  bool findsOwnWay_ = false;  // the course's strategy hands out no points
   qv::Vec3 heading_{0};
   double headingTime_ = -kHeadingSeconds;
 };

@@ -146,6 +146,14 @@ qv_match_check(hexagon_round_twenty_survive hexagon_round
 qv_match_check(hexagon_round2_ends_with_ten_left hexagon_round
   "\"type\":\"round_started\",\"round\":2,\"map\":3,\"scene\":\"Hexagon\",\"characters\":20.*\"type\":\"round_over\",\"round\":2,\"map\":3,\"playerRank\":10,\"playerQualified\":true")
 
+# Tile Fall: fifty characters find the tiles that hold by stepping on them, and twenty reach the
+# finish before the clock.
+qv_match_run(tilefall_round TileFall 3)
+qv_match_check(tilefall_round_events tilefall_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":11,\"scene\":\"TileFall\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":11")
+qv_match_check(tilefall_round_twenty_qualify tilefall_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
+
 # A match on the maps it chooses: only built ones come up, and it goes through the summary to the
 # result screen.
 qv_match_run(chosen_maps_match "" 2)
