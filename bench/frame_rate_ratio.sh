@@ -65,7 +65,8 @@ game_out=$(SDL_AUDIODRIVER=dummy "$game" --autopilot --matches 1 --round-scene "
 }
 reference_after=$(reference_fps)
 
-game_fps=$(grep -oP 'Round frames per second: \K[0-9.]+' <<<"$game_out" || true)
+# One line per round played: "Round 1 (Race1) frames per second: 131.2 (...)"; the first round counts.
+game_fps=$(grep -oP '^Round [0-9]+ \(.*\) frames per second: \K[0-9.]+' <<<"$game_out" | head -n 1 || true)
 if [ -z "$game_fps" ]; then
   echo "$game_out" >&2
   echo "the game reported no frame rate of a running round" >&2
@@ -74,7 +75,8 @@ fi
 
 grep -oP 'GL: \K.*' <<<"$game_out" | head -n 1 | sed 's/^/Renderer: /'
 echo "glmark2-es2 -b shading:shading=phong: $reference_before FPS before the game, $reference_after after"
-grep -oP 'Round frames per second: \K.*' <<<"$game_out" | sed "s/^/$map, 50 characters, 1280 x 720: /"
+grep -oP '^Round [0-9]+ \(.*\) frames per second: \K.*' <<<"$game_out" | head -n 1 |
+  sed "s/^/$map, 50 characters, 1280 x 720: /"
 awk -v game="$game_fps" -v before="$reference_before" -v after="$reference_after" -v target="$target_ratio" 'BEGIN {
   reference = (before + after) / 2
   ratio = game / reference
