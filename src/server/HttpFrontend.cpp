@@ -28,6 +28,7 @@ HttpFrontend::HttpFrontend(LeaderboardApi& api) : server_(std::make_unique<httpl
   server_->set_read_timeout(5, 0);
   server_->set_write_timeout(5, 0);
   server_->set_keep_alive_max_count(1000);
+  server_->set_tcp_nodelay(true);  // small answers go out at once, not after the peer's delayed ack
   server_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
     log::At(log::Level::Debug, request.method, " ", request.path, " ", response.status);
   });

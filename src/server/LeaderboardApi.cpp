@@ -22,6 +22,8 @@ Json RecordJson(const ScoreRecord& record) {
 
 // A burst of twice the rate lets a client send a handful of requests at once.
 constexpr double kBurstSeconds = 2;
+// Seasons times rankings times lengths a client may ask for; past this the cache starts over.
+constexpr size_t kCachedTopListsAtMost = 1000;
 
 }  // namespace
 
@@ -77,13 +79,7 @@ ApiResponse LeaderboardApi::Serve(const ApiRequest& request) {
       log::Info("registered player ", player.userid);
       return Answer(201, {{"userid", player.userid}, {"token", token}});
     }
-    case ParsedRequest::Kind::TopList: {
-      Json scores = Json::array();
-      for (const ScoreRecord& record : storage_.Top(call.season, call.by, call.limit)) {
-        scores.push_back(RecordJson(record));
-      }
-      return Answer(200, {{"scores", std::move(scores)}});
-    }
+    case ParsedRequest::Kind::TopList: return TopList(call.season, call.by, call.limit);
     case ParsedRequest::Kind::GetScore: {
       auto record = storage_.Score(call.season, call.userid);
       if (!record) return Error(404, "no record of this player in this season");
@@ -96,12 +92,40 @@ ApiResponse LeaderboardApi::Serve(const ApiRequest& request) {
   if (call.kind == ParsedRequest::Kind::PutScore) {
     call.record.timestamp = unixSeconds + kSecondsFromYearOneToUnixEpoch;
     storage_.PutScore(call.season, call.record);
+    SeasonChanged(call.season);
     return Answer(200, RecordJson(call.record));
   }
   if (!storage_.PatchScore(call.season, call.userid, call.change)) {
     return Error(404, "no record of this player in this season to change");
   }
+  SeasonChanged(call.season);
   return Answer(200, RecordJson(*storage_.Score(call.season, call.userid)));
+}
+
+ApiResponse LeaderboardApi::TopList(int32_t season, RankBy by, int limit) {
+  const auto key = std::make_tuple(season, static_cast<int>(by), limit);
+  uint64_t generation;
+  {
+    std::lock_guard lock(cacheMutex_);
+    generation = generations_[season];
+    if (auto cached = topLists_.find(key); cached != topLists_.end() && cached->second.generation == generation) {
+      return {200, cached->second.body, 0};
+    }
+  }
+  Json scores = Json::array();
+  for (const ScoreRecord& record : storage_.Top(season, by, limit)) scores.push_back(RecordJson(record));
+  ApiResponse response = Answer(200, {{"scores", std::move(scores)}});
+  std::lock_guard lock(cacheMutex_);
+  if (generations_[season] == generation) {
+    if (topLists_.size() >= kCachedTopListsAtMost) topLists_.clear();
+    topLists_[key] = {generation, response.body};
+  }
+  return response;
+}
+
+void LeaderboardApi::SeasonChanged(int32_t season) {
+  std::lock_guard lock(cacheMutex_);
+  ++generations_[season];
 }
 
 }  // namespace quorvix::server

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <tuple>
 #include <string>
 
 #include "server/RateLimiter.h"
@@ -44,11 +46,23 @@ class LeaderboardApi {
 
  private:
   ApiResponse Serve(const ApiRequest& request);
+  ApiResponse TopList(int32_t season, RankBy by, int limit);
+  void SeasonChanged(int32_t season);
 
   Storage& storage_;
   ApiSettings settings_;
   RateLimiter byAddress_;
   RateLimiter byPlayer_;
+
+  // The rank cache: each top list's answer, kept until a write to its season. A list read while a
+  // write lands is not kept, since its season's generation moved on meanwhile.
+  struct CachedTop {
+    uint64_t generation;
+    std::string body;
+  };
+  std::mutex cacheMutex_;
+  std::map<std::tuple<int32_t, int, int>, CachedTop> topLists_;
+  std::map<int32_t, uint64_t> generations_;
 };
 
 }  // namespace quorvix::server

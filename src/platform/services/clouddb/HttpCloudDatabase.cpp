@@ -66,6 +66,7 @@ HttpCloudDatabase::HttpCloudDatabase(std::string server, std::chrono::seconds ti
   client_->set_read_timeout(timeout);
   client_->set_write_timeout(timeout);
   client_->set_keep_alive(true);
+  client_->set_tcp_nodelay(true);
   auto stored = Json::parse(PrefsStore::Current().GetString(kAccountKey, "{}"), nullptr, false);
   if (stored.is_object() && stored.value("server", "") == server_ && stored.value("userid", "") != "" &&
       stored.value("token", "") != "") {
