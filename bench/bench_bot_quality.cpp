@@ -6,8 +6,9 @@
 //   - courses: the round-1 quota of 20 fills before the clock in every run (a player who finishes
 //     in time holds one of the 20 places, so then 19 bots fill it); survival floors: every round
 //     ends by its rules, the survivors' target reached or the player out;
-//   - no bot still in the round moves less than 1 unit horizontally for more than 5 s (a drop of
-//     1 unit or more counts as moving);
+//   - no bot still in the round moves less than 1 unit horizontally for more than 5 s while its
+//     brain wants it to move (a drop of 1 unit or more counts as moving; a Statues bot its brain
+//     holds still on red stands by choice);
 //   - finishing times are spread, not bunched: in every run their interquartile range is at least
 //     2 s; on survival floors the eliminations of a run span at least 2 s, not one burst.
 // On maps with doors it also prints how the bots learn them: of the bots that pass a row of doors
@@ -236,7 +237,8 @@ class RoundWatcher {
       const float dx = position.x - bot.anchor.x;
       const float dz = position.z - bot.anchor.z;
       const bool dropped = std::abs(position.y - bot.anchor.y) >= kStillRadius;
-      if (dx * dx + dz * dz >= kStillRadius * kStillRadius || dropped) {
+      const bool holdsStill = qv::SqrMagnitude(controller->motionState._moveInputVector) == 0;
+      if (holdsStill || dx * dx + dz * dz >= kStillRadius * kStillRadius || dropped) {
         bot.anchor = position;
         bot.anchorTime = now;
       } else if (now - bot.anchorTime > bot.longestStill) {
@@ -480,7 +482,7 @@ struct MapSummary {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> maps = {"Race1", "Race2", "Race3", "Race4", "SeeSaw", "DoorDash", "TileFall", "Hexagon"};
+  std::vector<std::string> maps = {"Race1", "Race2", "Race3", "Race4", "SeeSaw", "DoorDash", "TileFall", "Hexagon", "StatuesGame"};
   int seeds = 20;
   uint32_t firstSeed = 1;
   std::string assetsDir;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the interface sprites (sky gradient, coin, trophy, star, glow, cloud, the player's marker)
+"""Draws the interface sprites (sky gradient, coin, trophy, star, glow, cloud, the player's marker,
+the Statues lights)
 into assets/textures.
 
 Run from anywhere: python3 tools/make_ui_sprites.py. Only the standard library is used, so the
@@ -200,6 +201,25 @@ def face(*features, face_color=FACE, rim_color=RIM):
 DOT_EYES = ((circle(0.36, 0.40, 0.055), INK), (circle(0.64, 0.40, 0.055), INK))
 SMILE = (ring_arc(0.5, 0.52, 0.17, 0.05, False), INK)
 
+def statues_light(color, light, sign):
+    """The Statues watcher's signal: a lamp in a dark rim, with a white sign for those who do not
+    see the colour (an arrow ahead to run, a bar to stand)."""
+    return 128, 128, layered(
+        (circle(0.5, 0.5, 0.48), hex_color("#1E2A5C")),
+        (circle(0.5, 0.5, 0.40), hex_color(color)),
+        (circle(0.40, 0.36, 0.16), hex_color(light)),
+        (sign, hex_color("#FFFFFF")))
+
+
+def statues_green_light():
+    return statues_light("#3CC864", "#8DF0A8", polygon([(0.5, 0.22), (0.76, 0.56), (0.60, 0.56), (0.60, 0.78),
+                                                       (0.40, 0.78), (0.40, 0.56), (0.24, 0.56)]))
+
+
+def statues_red_light():
+    return statues_light("#E8384F", "#FF8A98", rounded_box(0.22, 0.42, 0.78, 0.58, 0.05))
+
+
 SPRITES = {
     "UiSkyGradient": sky_gradient,
     "UiCoin": coin,
@@ -240,6 +260,8 @@ SPRITES = {
     "Emoji_Star_07": face((star(0.36, 0.40, 0.11, 0.05), hex_color("#FF9F1C")),
                           (star(0.64, 0.40, 0.11, 0.05), hex_color("#FF9F1C")),
                           (lambda u, v: v > 0.56 and math.hypot(u - 0.5, v - 0.56) < 0.16, INK)),
+    "StatuesGreenLight": statues_green_light,
+    "StatuesRedLight": statues_red_light,
 }
 
 if __name__ == "__main__":

@@ -20,13 +20,7 @@
 
 namespace quorvix {
 
-QV_COMPONENT(ExamplePlayer, fields.Add("Character", &ExamplePlayer::Character)
-                                .Add("CharacterCamera", &ExamplePlayer::CharacterCamera)
-                                .Add("eTCJoystick", &ExamplePlayer::eTCJoystick)
-                                .Add("Jump", &ExamplePlayer::Jump)
-                                .Add("smoothRotateFactor", &ExamplePlayer::smoothRotateFactor)
-                                .Add("trailParticle", &ExamplePlayer::trailParticle)
-                                .Add("trfEmojiHolder", &ExamplePlayer::trfEmojiHolder));
+QV_COMPONENT(ExamplePlayer, ExamplePlayer::AddFields(fields));
 
 void ExamplePlayer::Awake() {
   if (const qv::UiSystem* ui = world().GetSystem<qv::UiSystem>()) halfWidth = static_cast<int>(ui->screenSize().x / 2);

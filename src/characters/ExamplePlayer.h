@@ -6,6 +6,7 @@
 #include "core/CharacterSpawning.h"
 #include "core/RoundReports.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/FieldSet.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Math.h"
@@ -27,6 +28,19 @@ class ExamplePlayer : public RoundPlayer, public TeamMember {
   static constexpr float kTrailAxisThreshold = 0.3f;
   static constexpr float kHideAfterFinishSeconds = 2;
   static constexpr float kFarPastFinish = 2;  // this far past the line at the report, hide at once
+
+  // The rounds' own player components register with this (with the controller and camera headers
+  // included): QV_COMPONENT(Variant, ExamplePlayer::AddFields(fields)).
+  template <typename Owner>
+  static qv::FieldSet<Owner>& AddFields(qv::FieldSet<Owner>& fields) {
+    return fields.Add("Character", &ExamplePlayer::Character)
+        .Add("CharacterCamera", &ExamplePlayer::CharacterCamera)
+        .Add("eTCJoystick", &ExamplePlayer::eTCJoystick)
+        .Add("Jump", &ExamplePlayer::Jump)
+        .Add("smoothRotateFactor", &ExamplePlayer::smoothRotateFactor)
+        .Add("trailParticle", &ExamplePlayer::trailParticle)
+        .Add("trfEmojiHolder", &ExamplePlayer::trfEmojiHolder);
+  }
 
   qv::Ref<CharacterController> Character;
   qv::Ref<ExampleCharacterCamera> CharacterCamera;

@@ -35,7 +35,7 @@ bool IsSweepingBar(const qv::Collider& collider) {
 
 qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   CharacterController* character = player.Character.Get();
-  if (!character || !character->Motor) return qv::Vec2(0);
+  if (!character || !character->Motor || standStill) return qv::Vec2(0);
   const qv::Vec3 up = character->Motor->CharacterUp();
   const qv::Vec3 position = character->Motor->TransientPosition();
   if (!hasHome_) {

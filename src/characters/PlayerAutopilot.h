@@ -99,6 +99,9 @@ class PlayerAutopilot : public qv::Component {
   qv::Vec2 HoldJoystick(ExamplePlayer& player);
 
   int destinationIndex = 0;
+  // Raised by a round whose rules want the character to stand (the Statues watcher looking): the
+  // joystick is let go and no jump is pressed.
+  bool standStill = false;
 
  private:
   qv::Vec3 NextTarget(const CharacterController& character, qv::Vec3 position);

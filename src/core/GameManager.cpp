@@ -29,10 +29,7 @@
 
 namespace quorvix {
 
-QV_COMPONENT(GameManager, fields.Add("txtCountDown", &GameManager::txtCountDown)
-                              .Add("txtRoundTimer", &GameManager::txtRoundTimer)
-                              .Add("txtRounds", &GameManager::txtRounds)
-                              .Add("rectMapDesc", &GameManager::rectMapDesc));
+QV_COMPONENT(GameManager, GameManager::AddFields(fields));
 
 namespace {
 

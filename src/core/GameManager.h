@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/FieldSet.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Color.h"
 #include "platform/ui/RectTransform.h"
@@ -34,6 +35,15 @@ class GameManager : public qv::Component {
   // The one-time merge of the cloud record into the local profile: the larger trophies, level and
   // gold win; the name prefers whichever side is not the default.
   static void SyncDataLeaderboardWithLocal(const UserScore& userScore, LeaderboardSync& leaderboard);
+
+  // The rounds' own controllers register with this: QV_COMPONENT(Variant, GameManager::AddFields(fields)).
+  template <typename Owner>
+  static qv::FieldSet<Owner>& AddFields(qv::FieldSet<Owner>& fields) {
+    return fields.Add("txtCountDown", &GameManager::txtCountDown)
+        .Add("txtRoundTimer", &GameManager::txtRoundTimer)
+        .Add("txtRounds", &GameManager::txtRounds)
+        .Add("rectMapDesc", &GameManager::rectMapDesc);
+  }
 
   qv::Ref<qv::Text> txtCountDown;
   qv::Ref<qv::Text> txtRoundTimer;

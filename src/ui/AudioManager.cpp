@@ -61,9 +61,13 @@ void AudioManager::OnSceneLoaded(int buildIndex) {
   }
 }
 
-void AudioManager::PlaySoundFX(SoundFX soundFX) {
+void AudioManager::PlaySoundFX(SoundFX soundFX, float pitch) {
   if (qv::AudioDevice* device = qv::AudioDevice::Current())
-    device->PlayEffect(SoundClips.at(static_cast<size_t>(soundFX)));
+    device->PlayEffect(SoundClips.at(static_cast<size_t>(soundFX)), 1.f, pitch);
+}
+
+float AudioManager::LengthOf(SoundFX soundFX) const {
+  return SoundClips.at(static_cast<size_t>(soundFX)).LengthSeconds();
 }
 
 bool AudioManager::IsPlayingFX() const {

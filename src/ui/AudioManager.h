@@ -12,8 +12,11 @@ namespace quorvix {
 
 class AudioManager : public qv::Singleton<AudioManager> {
  public:
-  // Plays the clip once, over whatever effects are still sounding.
-  void PlaySoundFX(SoundFX soundFX);
+  // Plays the clip once, over whatever effects are still sounding; pitch 2 plays it an octave up in
+  // half the time.
+  void PlaySoundFX(SoundFX soundFX, float pitch = 1.f);
+  // Seconds the clip lasts at its own pitch.
+  float LengthOf(SoundFX soundFX) const;
   bool IsPlayingFX() const;
   void PauseMusic();
   // Starts the chosen clip from its beginning.

@@ -145,6 +145,13 @@ qv_match_check(hexagon_round_twenty_survive hexagon_round
   "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":21,.*\"type\":\"round_over\",\"round\":1,\"map\":3,\"playerRank\":20,\"playerQualified\":true")
 qv_match_check(hexagon_round2_ends_with_ten_left hexagon_round
   "\"type\":\"round_started\",\"round\":2,\"map\":3,\"scene\":\"Hexagon\",\"characters\":20.*\"type\":\"round_over\",\"round\":2,\"map\":3,\"playerRank\":10,\"playerQualified\":true")
+# Statues: 50 characters start below the watcher, which shoots whoever moves on its red light; the
+# round ends by the race rules.
+qv_match_run(statues_round StatuesGame 3)
+qv_match_check(statues_round_events statues_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":13,\"scene\":\"StatuesGame\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":13")
+qv_match_check(statues_round_twenty_qualify statues_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
 
 # Tile Fall: fifty characters find the tiles that hold by stepping on them, and twenty reach the
 # finish before the clock.

@@ -14,7 +14,8 @@ qv::Transform& TransformOf(const Destination& destination) { return destination.
 
 }  // namespace
 
-int DestinationChoice::ChooseAhead(int& index, qv::Vec3 startPos, const std::vector<Destination>& destinations) {
+int DestinationChoice::ChooseAhead(int& index, qv::Vec3 startPos, const std::vector<Destination>& destinations,
+                                   float minAhead) {
   const int count = static_cast<int>(destinations.size());
   const int first = std::clamp(index, 0, count - 1);
   const int end = std::min(first + kWindow, count);
@@ -23,7 +24,7 @@ int DestinationChoice::ChooseAhead(int& index, qv::Vec3 startPos, const std::vec
   float nearestSqr = 0;
   for (int k = first; k < end; ++k) {
     const qv::Vec3 position = TransformOf(destinations[k]).position();
-    if (position.z - startPos.z <= kMinAhead) continue;
+    if (position.z - startPos.z <= minAhead) continue;
     const float sqr = qv::SqrMagnitude(position - startPos);
     if (choice < 0 || sqr < nearestSqr) {
       choice = k;

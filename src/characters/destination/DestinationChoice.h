@@ -16,9 +16,10 @@ class DestinationChoice {
   static constexpr float kSameRow = 0.5f;    // z difference of destinations in one row
   static constexpr float kHigherRoad = 2;    // height that makes a row's destination the high road
 
-  // The chosen destination's index, with `index` moved to the nearest one ahead (0 when none is
-  // ahead, so the next search starts from the beginning). The list must not be empty.
-  static int ChooseAhead(int& index, qv::Vec3 startPos, const std::vector<Destination>& destinations);
+  // The chosen destination's index, with `index` moved to the nearest one more than minAhead ahead
+  // (0 when none is, so the next search starts from the beginning). The list must not be empty.
+  static int ChooseAhead(int& index, qv::Vec3 startPos, const std::vector<Destination>& destinations,
+                         float minAhead = kMinAhead);
 
   // The renderer's world box: the mesh's box carried through the object's transform.
   static qv::Bounds WorldBox(const Destination& destination);

@@ -114,8 +114,22 @@ void SceneBuilder::ApplyOverride(const SceneDocument& document, const SceneDocum
       Fail(where, "the object has " + std::to_string(matches.size()) + " " + entry.type->name +
                       " components and an override cannot tell them apart");
     }
+    if (entry.replaceWith) Replace(*matches.front(), *entry.replaceWith, where);
     AddValues(*matches.front(), entry, origin);
   }
+}
+
+void SceneBuilder::Replace(NodeComponent& component, const ComponentRegistry::ComponentType& type,
+                           const std::string& where) {
+  for (FieldValue& value : component.values) {
+    const FieldBinding* field = type.FindField(value.field->name);
+    if (!field) {
+      Fail(where, type.name + " has no field " + Quoted(value.field->name) + " that the prefab's " +
+                      component.type->name + " sets");
+    }
+    value.field = field;
+  }
+  component.type = &type;
 }
 
 void SceneBuilder::AddValues(NodeComponent& component, const SceneDocument::ComponentEntry& entry,

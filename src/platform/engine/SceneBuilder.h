@@ -88,6 +88,8 @@ class SceneBuilder {
   Node& ExpandPrefab(const std::string& name, const std::string& where);
   void ApplyOverride(const SceneDocument& document, const SceneDocument::ObjectEntry& instance,
                      const SceneDocument::OverrideEntry& override, Node& root, Scope& scope);
+  // The component becomes one of `type`, which must know every field the prefab sets.
+  static void Replace(NodeComponent& component, const ComponentRegistry::ComponentType& type, const std::string& where);
   static void AddValues(NodeComponent& component, const SceneDocument::ComponentEntry& entry, const Origin& origin);
   static std::vector<Node*> Below(Node& root, const std::string& path);
   static std::vector<Node*> Matching(const std::vector<Node*>& candidates, const std::string& path);

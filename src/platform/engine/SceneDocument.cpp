@@ -93,7 +93,17 @@ void ReadOverrides(const ReadState& state, const json& value, const std::string&
       std::string componentWhere = targetWhere + ", component " + type.name;
       ExpectKind(body, &json::is_object, componentWhere, "an object of fields");
       if (body.contains("type")) Fail(componentWhere, "an override names its component by its key, not by \"type\"");
-      override.components.push_back(ReadComponentBody(body, type, componentWhere));
+      if (!body.contains("replaceWith")) {
+        override.components.push_back(ReadComponentBody(body, type, componentWhere));
+        continue;
+      }
+      const ComponentRegistry::ComponentType& replacement = FindType(state, body["replaceWith"], componentWhere + ", \"replaceWith\"");
+      json fields = body;
+      fields.erase("replaceWith");
+      SceneDocument::ComponentEntry entry = ReadComponentBody(fields, replacement, componentWhere + " as " + replacement.name);
+      entry.type = &type;
+      entry.replaceWith = &replacement;
+      override.components.push_back(std::move(entry));
     }
     entry.overrides.push_back(std::move(override));
   }

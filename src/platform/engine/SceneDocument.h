@@ -20,6 +20,9 @@ class SceneDocument {
  public:
   struct ComponentEntry {
     const ComponentRegistry::ComponentType* type = nullptr;
+    // Overrides only: the prefab's component becomes one of this type, a specialisation that knows
+    // the fields the prefab sets ({"GameManager": {"replaceWith": "StatuesGameManager"}}).
+    const ComponentRegistry::ComponentType* replaceWith = nullptr;
     std::optional<bool> enabled;
     std::vector<std::pair<const FieldBinding*, nlohmann::json>> fields;
   };

@@ -143,6 +143,23 @@ TEST_F(JsonSceneSourceTest, PrefabInstancesTakeTheirNameTransformAndOverrides) {
   EXPECT_TRUE(botHat.enabled());
 }
 
+TEST_F(JsonSceneSourceTest, AnOverrideMayReplaceAComponentByASpecialisationKeepingThePrefabsValues) {
+  ScratchAssets assets;
+  assets.CopyFixturePrefabs();
+  assets.Write("scenes/build.json", R"({"scenes": ["Variant"]})");
+  assets.Write("scenes/Variant.json", R"({"objects": [{"prefab": "Character", "name": "Hero",
+      "overrides": {"": {"Character": {"replaceWith": "Hero", "lives": 5}}}}]})");
+  world.scenes().SetSource(std::make_unique<JsonSceneSource>(assets.root()));
+  Load("Variant");
+  GameObject& hero = At("Hero");
+  ASSERT_EQ(hero.GetComponents<Character>().size(), 1u);
+  const Hero* component = hero.GetComponent<Hero>();
+  ASSERT_NE(component, nullptr);
+  EXPECT_EQ(component->lives, 5);
+  EXPECT_EQ(component->color, Color::Rgb255(0xFF, 0x88, 0));
+  EXPECT_EQ(component->head.Get(), &At("Hero/Body/Head").transform());
+}
+
 TEST_F(JsonSceneSourceTest, ReferencesResolveInsideTheFileThatWroteThem) {
   Load("Sandbox");
   // Written in the prefabs: each copy points at its own parts.
@@ -397,6 +414,14 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"override of a missing component",
                       R"({"objects": [{"prefab": "Character", "overrides": {"Body": {"Gadget": {"count": 1}}}}]})",
                       {"overrides \"Body\": the object has no Gadget component"}},
+        MalformedCase{"replacement that lacks a field the prefab sets",
+                      R"({"objects": [{"prefab": "Character",
+                          "overrides": {"": {"Character": {"replaceWith": "Runner"}}}}]})",
+                      {"overrides \"\": Runner has no field \"color\" that the prefab's Character sets"}},
+        MalformedCase{"replacement of an unknown type",
+                      R"({"objects": [{"prefab": "Character",
+                          "overrides": {"": {"Character": {"replaceWith": "Villain"}}}}]})",
+                      {"\"replaceWith\": unknown component type \"Villain\""}},
         MalformedCase{"override with a bad value",
                       R"({"objects": [{"prefab": "Character", "name": "P1",
                           "overrides": {"Body/Hat": {"Gadget": {"count": "many"}}}}]})",

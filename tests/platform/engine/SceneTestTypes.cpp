@@ -51,6 +51,14 @@ QV_COMPONENT(Character, fields.Add("speed", &Character::speed)
                             .Add("head", &Character::head)
                             .Add("hatGadget", &Character::hatGadget));
 
+QV_COMPONENT(Hero, fields.Add("speed", &Character::speed)
+                       .Add("color", &Character::color)
+                       .Add("head", &Character::head)
+                       .Add("hatGadget", &Character::hatGadget)
+                       .Add("lives", &Hero::lives));
+
+QV_COMPONENT(Runner, fields.Add("speed", &Character::speed));
+
 QV_COMPONENT(Tile, fields.Add("top", &Tile::top));
 
 QV_COMPONENT(TileGrid, fields.Add("rows", &TileGrid::rows)

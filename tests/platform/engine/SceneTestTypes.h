@@ -85,6 +85,15 @@ class Character : public Component {
   Ref<Gadget> hatGadget;
 };
 
+// A specialisation of Character that knows all its fields: a prefab's Character may become one.
+class Hero : public Character {
+ public:
+  int lives = 3;
+};
+
+// A specialisation that registers only the speed.
+class Runner : public Character {};
+
 // Root of the Tile prefab; top points at its own child.
 class Tile : public Component {
  public:
