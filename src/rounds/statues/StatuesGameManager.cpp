@@ -171,8 +171,9 @@ void StatuesGameManager::PlayPsPlayerDead(qv::Vec3 position) {
   world().Destroy(effect, kDeadEffectSeconds);
 }
 
+// A character that crosses the finish while the shot is on its way has escaped: it holds its place.
 void StatuesGameManager::EliminateBot(const qv::Ref<StatuesGameAI>& bot) {
-  if (TimeOver || !bot) return;
+  if (TimeOver || !bot || (bot->characterController && bot->characterController->atFinishLine())) return;
   if (bot->characterController) PlayPsPlayerDead(bot->characterController->transform().position());
   StatuesGameAI* brain = bot.Get();
   std::erase_if(listAIAlive, [brain](const qv::Ref<StatuesGameAI>& alive) { return alive.Get() == brain; });
@@ -180,7 +181,7 @@ void StatuesGameManager::EliminateBot(const qv::Ref<StatuesGameAI>& bot) {
 }
 
 void StatuesGameManager::EliminatePlayer() {
-  if (TimeOver || !player) return;
+  if (TimeOver || !player || player->setScore) return;
   if (player->Character) PlayPsPlayerDead(player->Character->transform().position());
   PlayerDataManager* roster = PlayerDataManager::Instance();
   Properties& entry = roster->DinoList[PlayerDataManager::kPlayerIndex];
