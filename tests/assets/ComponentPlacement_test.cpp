@@ -30,7 +30,6 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"GridsManager", "created on first use by the Hexagon round's bots and destinations"},
     // Not reached yet: the screens or rounds that place them are still to come.
     {"CrownStealRankManager", "the Crown Steal round's qualification; its scene is still reserved"},
-    {"StatuesGameRankManager", "the Statues round's qualification; its scene is still reserved"},
     {"QuickEmoteSelectDialog", "the inventory's emote slot chooser; the inventory screen is still to come"},
     {"AnimatedButton", "the lobby panels' press animation; the inventory and shop screens are still to come"},
     {"GlareSpin", "a lobby decoration not yet in the lobby scene"},
@@ -64,6 +63,10 @@ void CollectPlaced(const nlohmann::json& node, std::set<std::string>& placed) {
       for (const auto& component : *components) {
         if (component.is_object() && component.contains("type")) placed.insert(component["type"].get<std::string>());
       }
+    }
+    // An override may turn a prefab's component into another type.
+    if (auto replacement = node.find("replaceWith"); replacement != node.end() && replacement->is_string()) {
+      placed.insert(replacement->get<std::string>());
     }
     for (const auto& [key, value] : node.items()) CollectPlaced(value, placed);
   } else if (node.is_array()) {
