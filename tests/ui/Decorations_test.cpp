@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "ui/Bobbing.h"
 #include "ui/GlareSpin.h"
 #include "ui/Rotator.h"
 #include "ui/TwinkleImages.h"
@@ -55,6 +56,23 @@ TEST_F(DecorationsTest, RotatorStepsWithPhysicsNotWithFrames) {
   rotator.rotation = {0, 2, 0};
   for (int frame = 0; frame < 10; ++frame) world.Step(0.1f);  // one second: 50 physics steps
   EXPECT_NEAR(rotator.transform().localEulerAngles().y, 100, 0.01);
+}
+
+TEST_F(DecorationsTest, BobbingFloatsAboutItsStartAndComesBack) {
+  qv::GameObject& balloon = world.CreateObject("Balloon");
+  balloon.transform().SetLocalPosition({2, 1, 5});
+  Bobbing& bobbing = balloon.AddComponent<Bobbing>();
+  bobbing.height = 0.5f;
+  bobbing.period = 2;
+  float lowest = 1, highest = 1;
+  for (int frame = 0; frame < 120; ++frame) {  // one period at 60 frames a second
+    world.Step(1.f / 60);
+    lowest = std::min(lowest, balloon.transform().localPosition().y);
+    highest = std::max(highest, balloon.transform().localPosition().y);
+    EXPECT_FLOAT_EQ(balloon.transform().localPosition().x, 2);
+  }
+  EXPECT_NEAR(highest, 1.5f, 0.01f);
+  EXPECT_NEAR(lowest, 0.5f, 0.01f);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Decoration: floats up and down about where it started, a slow sine on game time, so balloons,
+// islands and cloud puffs drift while the lobby waits.
+#include "platform/engine/Component.h"
+#include "platform/math/Math.h"
+
+namespace quorvix {
+
+class Bobbing : public qv::Component {
+ public:
+  float height = 0.3f;  // world units above and below the start
+  float period = 4;     // seconds for one rise and fall
+  float phase = 0;      // fraction of a period, so neighbours do not move in step
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  qv::Vec3 start{0};
+};
+
+}  // namespace quorvix
