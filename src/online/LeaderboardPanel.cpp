@@ -24,7 +24,9 @@ QV_COMPONENT(LeaderboardPanel, fields.Add("goPanel", &LeaderboardPanel::goPanel)
                                    .Add("spTrophyEn", &LeaderboardPanel::spTrophyEn)
                                    .Add("spTrophyDis", &LeaderboardPanel::spTrophyDis)
                                    .Add("spLevelEn", &LeaderboardPanel::spLevelEn)
-                                   .Add("spLevelDis", &LeaderboardPanel::spLevelDis));
+                                   .Add("spLevelDis", &LeaderboardPanel::spLevelDis)
+                                   .Add("tabColorEn", &LeaderboardPanel::tabColorEn)
+                                   .Add("tabColorDis", &LeaderboardPanel::tabColorDis));
 
 namespace {
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -91,8 +93,8 @@ void LeaderboardPanel::SelectLevels() {
 
 void LeaderboardPanel::Select(bool byLevel) {
   isOrderByLevel = byLevel;
-  SetTabImage(btnTrophy.Get(), byLevel ? spTrophyDis : spTrophyEn);
-  SetTabImage(btnLevel.Get(), byLevel ? spLevelEn : spLevelDis);
+  SetTabImage(btnTrophy.Get(), byLevel ? spTrophyDis : spTrophyEn, byLevel ? tabColorDis : tabColorEn);
+  SetTabImage(btnLevel.Get(), byLevel ? spLevelEn : spLevelDis, byLevel ? tabColorEn : tabColorDis);
   if (leaderboardScrollController) {
     if (byLevel) {
       leaderboardScrollController->SetRankByLevel();
@@ -103,9 +105,12 @@ void LeaderboardPanel::Select(bool byLevel) {
   }
 }
 
-void LeaderboardPanel::SetTabImage(qv::Button* tab, const std::string& sprite) {
+void LeaderboardPanel::SetTabImage(qv::Button* tab, const std::string& sprite, const qv::Color& color) {
   if (!tab) return;
-  if (auto* image = dynamic_cast<qv::Image*>(tab->targetGraphic.Get())) image->sprite = sprite;
+  if (auto* image = dynamic_cast<qv::Image*>(tab->targetGraphic.Get())) {
+    image->sprite = sprite;
+    image->color = color;
+  }
 }
 
 }  // namespace quorvix

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Color.h"
 
 namespace qv {
 class Button;
@@ -43,6 +44,9 @@ class LeaderboardPanel : public qv::Component {
   std::string spTrophyDis;
   std::string spLevelEn;
   std::string spLevelDis;
+  // The tabs' tint beside their sprites: the selected one stands out.
+  qv::Color tabColorEn = qv::colors::white;
+  qv::Color tabColorDis = qv::colors::white;
   bool isOrderByLevel = false;
 
  protected:
@@ -52,7 +56,7 @@ class LeaderboardPanel : public qv::Component {
 
  private:
   void Select(bool byLevel);
-  void SetTabImage(qv::Button* tab, const std::string& sprite);
+  void SetTabImage(qv::Button* tab, const std::string& sprite, const qv::Color& color);
 };
 
 }  // namespace quorvix
