@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/LeaderboardApi.h"
+#include "server/RequestParser.h"
 
 namespace httplib {
 class Server;
@@ -15,8 +16,6 @@ namespace quorvix::server {
 
 class HttpFrontend {
  public:
-  static constexpr size_t kLargestBody = 4096;
-
   explicit HttpFrontend(LeaderboardApi& api);
   ~HttpFrontend();
 

@@ -178,6 +178,7 @@ std::variant<ParsedRequest, Refusal> ParseTop(ParsedRequest request, const std::
 std::variant<ParsedRequest, Refusal> ParseRequest(std::string_view method, std::string_view path,
                                                   const std::map<std::string, std::string>& query,
                                                   std::string_view body) {
+  if (body.size() > kLargestBody) return Refusal{413, "the body is larger than 4096 bytes"};
   const std::vector<std::string_view> segments = Segments(path);
   ParsedRequest request;
   if (segments.size() == 2 && segments[0] == "v1" && segments[1] == "players") {

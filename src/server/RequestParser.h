@@ -30,6 +30,8 @@ struct Refusal {
 };
 
 constexpr int kLongestTopList = 100;
+// Bodies past this are refused (413) before they are parsed; the HTTP front end holds them to it too.
+constexpr size_t kLargestBody = 4096;
 
 std::variant<ParsedRequest, Refusal> ParseRequest(std::string_view method, std::string_view path,
                                                   const std::map<std::string, std::string>& query,

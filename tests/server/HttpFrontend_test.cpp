@@ -56,7 +56,7 @@ TEST_F(HttpFrontendTest, OversizedBodiesAreRefusedLimitsSayWhenToRetryAndTokensN
   const std::string path = "/v1/seasons/202205/scores/" + answer["userid"].get<std::string>();
   const httplib::Headers bearer = {{"Authorization", "Bearer " + token}};
 
-  auto oversized = client.Put(path, bearer, std::string(HttpFrontend::kLargestBody + 1, ' '), "application/json");
+  auto oversized = client.Put(path, bearer, std::string(kLargestBody + 1, ' '), "application/json");
   ASSERT_TRUE(oversized);
   EXPECT_EQ(oversized->status, 413);
 

@@ -64,6 +64,7 @@ TEST(RequestParserTest, EveryRefusalHasItsStatusAndAMessage) {
       {"POST", "/v1/seasons/202205/top", {}, "", 405},
       {"GET", "/v2/anything", {}, "", 404},
       {"GET", "/v1/seasons/202205/scores", {}, "", 404},
+      {"PUT", kScore, {}, std::string(kLargestBody + 1, '['), 413},
   };
   for (const Case& c : cases) {
     auto parsed = ParseRequest(c.method, c.path, c.query, c.body);
