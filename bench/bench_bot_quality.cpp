@@ -482,7 +482,8 @@ struct MapSummary {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> maps = {"Race1", "Race2", "Race3", "Race4", "SeeSaw", "DoorDash", "TileFall", "Hexagon", "StatuesGame"};
+  std::vector<std::string> maps = {"Race1",  "Race2",    "Race3",   "Race4",       "SeeSaw",
+                                   "DoorDash", "TileFall", "Hexagon", "StatuesGame", "MemoryMatching"};
   int seeds = 20;
   uint32_t firstSeed = 1;
   std::string assetsDir;

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Draws the interface sprites (sky gradient, coin, trophy, star, glow, cloud, the player's marker,
-the Statues lights)
-into assets/textures.
+the Statues lights, the emotes and the six memory pictures) into assets/textures.
 
 Run from anywhere: python3 tools/make_ui_sprites.py. Only the standard library is used, so the
 pictures can be redrawn on any machine and stay the same byte for byte.
@@ -263,6 +262,66 @@ SPRITES = {
     "StatuesGreenLight": statues_green_light,
     "StatuesRedLight": statues_red_light,
 }
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda u, v: ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1
+
+
+def memory(backdrop, *features):
+    """A memory picture: one animal's head, big and plain, on a coloured tile with a white border,
+    readable on a phone at a glance and told apart by shape as well as colour."""
+    def make():
+        return 128, 128, layered((rounded_box(0.02, 0.02, 0.98, 0.98, 0.12), hex_color("#FFFFFF")),
+                                 (rounded_box(0.07, 0.07, 0.93, 0.93, 0.09), hex_color(backdrop)), *features)
+    return make
+
+
+EYES = ((circle(0.38, 0.46, 0.045), INK), (circle(0.62, 0.46, 0.045), INK))
+WHITE, PINK, BLACK = hex_color("#FFFFFF"), hex_color("#FF9EB5"), hex_color("#222222")
+
+MEMORY_PICTURES = {
+    # A white chicken: red comb on top, orange beak, red wattle.
+    "MemoryChicken": memory("#7FD0F5", (union(circle(0.42, 0.20, 0.07), circle(0.52, 0.17, 0.08), circle(0.62, 0.21, 0.07)),
+                                        hex_color("#E8323C")),
+                            (circle(0.5, 0.55, 0.31), WHITE), *EYES,
+                            (polygon([(0.42, 0.56), (0.58, 0.56), (0.5, 0.70)]), hex_color("#FF9A1F")),
+                            (ellipse(0.5, 0.76, 0.05, 0.07), hex_color("#E8323C"))),
+    # An orange corgi: tall pointed ears, white muzzle, black nose.
+    "MemoryCorgi": memory("#9BE37A", (polygon([(0.20, 0.45), (0.26, 0.12), (0.44, 0.34)]), hex_color("#E0822E")),
+                          (polygon([(0.80, 0.45), (0.74, 0.12), (0.56, 0.34)]), hex_color("#E0822E")),
+                          (polygon([(0.25, 0.40), (0.28, 0.20), (0.39, 0.34)]), PINK),
+                          (polygon([(0.75, 0.40), (0.72, 0.20), (0.61, 0.34)]), PINK),
+                          (circle(0.5, 0.55, 0.30), hex_color("#F09A3E")),
+                          (ellipse(0.5, 0.68, 0.17, 0.14), WHITE), *EYES,
+                          (ellipse(0.5, 0.62, 0.06, 0.04), BLACK)),
+    # A green dinosaur: spikes along the top of its head, wide snout, nostrils.
+    "MemoryDinosaur": memory("#FFD66B", (polygon([(0.30, 0.30), (0.36, 0.12), (0.44, 0.27)]), hex_color("#2E9E4F")),
+                             (polygon([(0.44, 0.25), (0.50, 0.07), (0.57, 0.25)]), hex_color("#2E9E4F")),
+                             (polygon([(0.56, 0.27), (0.64, 0.12), (0.70, 0.30)]), hex_color("#2E9E4F")),
+                             (ellipse(0.5, 0.56, 0.32, 0.30), hex_color("#5BCB6B")),
+                             (ellipse(0.5, 0.70, 0.24, 0.13), hex_color("#8BE08F")), *EYES,
+                             (circle(0.44, 0.68, 0.02), INK), (circle(0.56, 0.68, 0.02), INK)),
+    # A panda: round black ears and black eye patches on a white head.
+    "MemoryPanda": memory("#C5B3F5", (circle(0.26, 0.26, 0.11), BLACK), (circle(0.74, 0.26, 0.11), BLACK),
+                          (circle(0.5, 0.55, 0.32), WHITE),
+                          (ellipse(0.37, 0.49, 0.08, 0.10), BLACK), (ellipse(0.63, 0.49, 0.08, 0.10), BLACK),
+                          (circle(0.38, 0.47, 0.03), WHITE), (circle(0.62, 0.47, 0.03), WHITE),
+                          (ellipse(0.5, 0.64, 0.05, 0.035), BLACK)),
+    # A penguin: black hood with a white heart-shaped face and an orange beak.
+    "MemoryPenguin": memory("#FFB37A", (ellipse(0.5, 0.52, 0.31, 0.34), hex_color("#1F2A44")),
+                            (union(circle(0.40, 0.56, 0.15), circle(0.60, 0.56, 0.15),
+                                   polygon([(0.27, 0.62), (0.73, 0.62), (0.5, 0.84)])), WHITE), *EYES,
+                            (polygon([(0.43, 0.58), (0.57, 0.58), (0.5, 0.68)]), hex_color("#FF9A1F"))),
+    # A pink pig: triangle ears and a big snout with two nostrils.
+    "MemoryPig": memory("#8FD3FF", (polygon([(0.20, 0.40), (0.24, 0.15), (0.42, 0.30)]), hex_color("#F27BA0")),
+                        (polygon([(0.80, 0.40), (0.76, 0.15), (0.58, 0.30)]), hex_color("#F27BA0")),
+                        (circle(0.5, 0.55, 0.31), hex_color("#FFA8C5")), *EYES,
+                        (ellipse(0.5, 0.66, 0.13, 0.09), hex_color("#F27BA0")),
+                        (ellipse(0.45, 0.66, 0.025, 0.04), hex_color("#B0405F")),
+                        (ellipse(0.55, 0.66, 0.025, 0.04), hex_color("#B0405F"))),
+}
+SPRITES.update(MEMORY_PICTURES)
 
 if __name__ == "__main__":
     OUT.mkdir(parents=True, exist_ok=True)

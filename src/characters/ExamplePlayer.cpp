@@ -35,6 +35,7 @@ void ExamplePlayer::Start() {
     }
   }
   if (!eTCJoystick) eTCJoystick = world().FindObjectOfType<qv::Joystick>();
+  if (!memoryMatchingManager) memoryMatchingManager = world().FindObjectOfType<RoundGuide>();
   // The player's own choice when one was made, else the remote default.
   const PlayerDataManager* roster = PlayerDataManager::Instance();
   canRotateCamera = PlayerPrefX::GetBool(KeyGame::CAN_ROTATE_CAMERA, !roster || roster->enableRotateCamera);
@@ -94,7 +95,8 @@ void ExamplePlayer::Update() {
   if (!isActiveAndEnabled()) return;
 
   PlayerCharacterInputs inputs;
-  if (!Character->isBouncing && ControlsOn()) {
+  const bool held = memoryMatchingManager && memoryMatchingManager->HoldsPlayerStill();
+  if (!held && !Character->isBouncing && ControlsOn()) {
     qv::Vec2 axes = JoystickAxes();
     inputs.MoveAxisForward = axes.y;
     inputs.MoveAxisRight = axes.x;

@@ -3,6 +3,7 @@
 // and the jump button (or the autopilot holding them), hands the record to the CharacterController,
 // plays the jump sound and the running trail, reports the race finish, and turns the orbit camera
 // with swipes.
+#include "characters/RoundGuide.h"
 #include "core/CharacterSpawning.h"
 #include "core/RoundReports.h"
 #include "platform/engine/Component.h"
@@ -56,6 +57,7 @@ class ExamplePlayer : public RoundPlayer, public TeamMember {
   int halfWidth = 0;           // pixels
   qv::Ref<qv::ParticlePlayer> trailParticle;
   qv::Ref<qv::Transform> trfEmojiHolder;
+  qv::Ref<RoundGuide> memoryMatchingManager;  // the round's guide (Memory Matching), none elsewhere
   float lastEmitTrailTime = 0;
   qv::UiEvent<> onPlayerFinishRace;
   float lastJumpTime = 0;

@@ -63,6 +63,10 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   } else if (OnFallingFloor(position)) {
     direction = FallingFloorDirection(position, grounded, false);
   } else {
+    // A round that knows where it is safe moves the held place there.
+    if (const RoundGuide* guide = player.memoryMatchingManager.Get()) {
+      if (std::optional<qv::Vec3> spot = guide->SafeSpot(position)) home_ = *spot;
+    }
     TrackVelocity(position);
     const bool mustJump = WatchBars(*character, position, up, grounded);
     if (grounded && mustJump) {

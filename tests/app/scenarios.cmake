@@ -161,6 +161,15 @@ qv_match_check(tilefall_round_events tilefall_round
 qv_match_check(tilefall_round_twenty_qualify tilefall_round
   "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,")
 
+# Memory Matching: forty characters start on the board; turn after turn the floor drops under
+# every tile but the asked picture's, until twenty are left, and the player, walking to the asked
+# picture, is among them.
+qv_match_run(memory_round MemoryMatching 1)
+qv_match_check(memory_round_events memory_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":5,\"scene\":\"MemoryMatching\",\"characters\":40.*\"type\":\"round_over\",\"round\":1,\"map\":5")
+qv_match_check(memory_round_twenty_survive memory_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":21,.*\"type\":\"round_over\",\"round\":1,\"map\":5,\"playerRank\":20,\"playerQualified\":true")
+
 # A match on the maps it chooses: only built ones come up, and it goes through the summary to the
 # result screen.
 qv_match_run(chosen_maps_match "" 2)

@@ -1,0 +1,86 @@
+#include "rounds/memory/MemoryMatchingAI.h"
+
+#include "core/RoundReports.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+
+namespace quorvix {
+
+QV_COMPONENT(MemoryMatchingAI, BaseAI::AddFields(fields));
+
+void MemoryMatchingAI::Awake() {
+  Characters = gameObject().GetComponentInChildren<MemoryMatchingAIController>(true);
+  memoryMatchingManager = world().FindObjectOfType<MemoryMatchingManager>(true);
+  if (Characters) Characters->memoryMatchingManager = memoryMatchingManager;
+  inputs = AICharacterInputs{};
+  randIdleTime = qv::Random::Range(0.f, 1.f);
+  timer = 0;
+  currentTurn = -1;
+}
+
+void MemoryMatchingAI::OnEnable() {
+  BaseAI::OnEnable();
+  if (Characters) BaseAI::DressFromRoster(*Characters, Characters->GetIndex());
+}
+
+void MemoryMatchingAI::Start() {
+  BaseAI::Start();
+  StartRoutine(Patrol());
+}
+
+qv::Routine MemoryMatchingAI::Patrol() {
+  while (true) {
+    co_await qv::WaitSeconds{qv::Random::Range(2.5f, 3.5f)};
+    if (memoryMatchingManager) {
+      if (const MemoryTile* tile = memoryMatchingManager->GetRandomTile()) {
+        const qv::Vec3 centre = tile->transform().position();
+        const float reach = MemoryMatchingManager::TileRadius - kFaceMargin;
+        patrolPos = {qv::Random::Range(centre.x - reach, centre.x + reach), kStrollHeight,
+                     qv::Random::Range(centre.z - reach, centre.z + reach)};
+      }
+    }
+    if (qv::Random::Range(0, 2) == 0) {
+      timer = 0;
+      randIdleTime = qv::Random::Range(0.3f, 3.f);
+    }
+  }
+}
+
+void MemoryMatchingAI::Update() {
+  if (!Characters || !memoryMatchingManager || RoundStarting()) return;
+  timer += qv::Time::DeltaTime();
+  const float now = static_cast<float>(qv::Time::GameTime());
+  const qv::Vec3 position = Characters->GetCurrentPosition();
+  if (timer <= randIdleTime) {
+    moveVector = qv::Vec3(0);
+  } else if (Characters->ReadyToJump() && now > waitTime) {
+    inputs.StartJump = true;
+    waitTime = now + static_cast<float>(qv::Random::Range(1, 5));
+  } else {
+    moveVector = Characters->GetMotor()->CharacterForward();
+    switch (memoryMatchingManager->CurrentState()) {
+      case MemoryMatchingManager::State::Wait:
+      case MemoryMatchingManager::State::Remember:
+        currentDirection = qv::Normalized(patrolPos - position);
+        break;
+      case MemoryMatchingManager::State::RunToAnswer:
+        while (currentTurn < memoryMatchingManager->CurrentTurn()) {
+          Characters->GetNewDestination();
+          ++currentTurn;
+        }
+        currentDirection = qv::Normalized(Characters->GetCurrentDestination() - position);
+        break;
+      case MemoryMatchingManager::State::ShowResult:
+        moveVector = qv::Vec3(0);
+        break;
+    }
+  }
+  inputs.MoveVector = moveVector;
+  inputs.LookVector = currentDirection;
+  Characters->SetInputs(inputs);
+}
+
+}  // namespace quorvix

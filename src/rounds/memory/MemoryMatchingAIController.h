@@ -1,0 +1,34 @@
+#pragma once
+// The Memory Matching bot's controller: when the question comes it runs to a tile with the asked
+// picture, or, the more often the harder the turn, to a wrong one; it jumps now and then when it
+// bumps into another bot. A fall below -60 puts it out of the round; there is no respawn.
+#include "characters/BaseAIController.h"
+#include "platform/engine/Object.h"
+#include "rounds/memory/MemoryMatchingManager.h"
+
+namespace quorvix {
+
+class MemoryMatchingAIController : public BaseAIController {
+ public:
+  static constexpr int rateTriggerJump = 5;  // per cent, on bumping into another bot
+  static constexpr float kFallHeight = -60;
+  static constexpr float kEdgeMargin = 2;    // units kept inside a tile's face
+
+  qv::Vec3 Destination{0};  // only its height is used: the start height
+  qv::Ref<MemoryMatchingManager> memoryMatchingManager;
+  bool forceJump = false;
+
+  void SetStartPosition(qv::Vec3 position) override;
+  void GetNewDestination() override;
+  bool ReadyToJump() override;
+  qv::Vec3 GetCurrentDirection() override { return Destination; }
+  void OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
+                   const qv::HitStabilityReport& report) override;
+  void OnMovementHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point, qv::HitStabilityReport& report) override;
+
+ protected:
+  void Start() override;
+  void RespawnCheck() override;
+};
+
+}  // namespace quorvix
