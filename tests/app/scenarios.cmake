@@ -199,14 +199,14 @@ qv_match_check(jumpclub_round3_ends_with_one_left jumpclub_round_survivors
 qv_match_check(jumpclub_match_reaches_the_result_screen jumpclub_round_survivors
   "\"type\":\"round_over\",\"round\":1,\"map\":4.*\"type\":\"match_over\",\"rank\":")
 
-# The quality bar: thirty seeded matches with the autopilot on the maps the matches choose, five
-# matches a run so the map history carries over as it does for a player. Every round's ranks are
-# unique, a player out of round 1 or 2 is ranked beyond its quota and paid for that rank, every
-# "game_over" carries a frame rate and every summary names its round's map; the figures are printed
-# (ctest -V -R app.quality_bar).
+# The quality bar: a hundred seeded matches with the autopilot on the maps the matches choose, five
+# matches a run so the map history carries over as it does for a player, at least thirty of them
+# reaching round 3. Every round's ranks are unique, a player out of round 1 or 2 is ranked beyond its
+# quota and paid for that rank, every "game_over" carries a frame rate and every summary names its
+# round's map; the figures are printed (ctest -V -R app.quality_bar).
 set(quality_events "")
 set(quality_fixtures "")
-foreach(seed RANGE 101 106)
+foreach(seed RANGE 101 120)
   set(run quality_seed${seed})
   set(events "${scenario_home}/${run}-events.jsonl")
   add_test(NAME app.${run}_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/${run}" "${events}")
@@ -218,9 +218,9 @@ foreach(seed RANGE 101 106)
   list(APPEND quality_events "${events}")
   list(APPEND quality_fixtures ${run}_events)
 endforeach()
-add_test(NAME app.quality_bar COMMAND match_check ${quality_events})
+add_test(NAME app.quality_bar COMMAND match_check --min-three-round 30 ${quality_events})
 set_tests_properties(app.quality_bar PROPERTIES FIXTURES_REQUIRED "${quality_fixtures}"
-  PASS_REGULAR_EXPRESSION "^6 files, 30 matches" FAIL_REGULAR_EXPRESSION "FAULT")
+  PASS_REGULAR_EXPRESSION "^20 files, 100 matches" FAIL_REGULAR_EXPRESSION "FAULT")
 
 # The leaderboard comes up with the start-up services on the embedded board; the first run finds no
 # record of the player, so the lobby of the next run registers it there.

@@ -6,9 +6,11 @@
 //     "Win" only for the first three and a frame rate above 0;
 //   - the summary after each round names that round's map.
 //
-//   match_check EVENTS_FILE...
+//   match_check [--min-three-round N] EVENTS_FILE...
+// With --min-three-round, fewer than N matches that reached round 3 is a fault too.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -40,6 +42,7 @@ struct Tally {
   std::map<std::string, SceneFigures> byScene;
   int files = 0;
   int matches = 0;
+  int threeRoundMatches = 0;
   int rounds = 0;
   int eliminations = 0;
   int gameOvers = 0;
@@ -109,6 +112,7 @@ class MatchReader {
  private:
   void EndMatch(const Json& event) {
     ++tally_.matches;
+    if (!rounds_.empty() && rounds_.back().round == 3) ++tally_.threeRoundMatches;
     const int rank = event.value("rank", -1);
     if (rank != lastPlayerRank_) {
       Fault("the result screen pays rank " + std::to_string(rank) + ", the player's last rank is " +
@@ -136,12 +140,18 @@ class MatchReader {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: match_check EVENTS_FILE...\n");
+  int first = 1;
+  int minThreeRound = 0;
+  if (argc > 2 && std::string(argv[1]) == "--min-three-round") {
+    minThreeRound = std::atoi(argv[2]);
+    first = 3;
+  }
+  if (argc <= first) {
+    std::fprintf(stderr, "usage: match_check [--min-three-round N] EVENTS_FILE...\n");
     return 2;
   }
   Tally tally;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     std::ifstream in(argv[i]);
     if (!in) {
       std::fprintf(stderr, "match_check: cannot read %s\n", argv[i]);
@@ -164,6 +174,11 @@ int main(int argc, char** argv) {
               "%d \"game_over\" events, lowest fps %d\n",
               tally.files, tally.matches, tally.rounds, tally.eliminations, tally.summaries, tally.gameOvers,
               tally.lowestFps);
+  std::printf("  %d matches reached round 3\n", tally.threeRoundMatches);
+  if (tally.threeRoundMatches < minThreeRound) {
+    tally.faults.push_back("only " + std::to_string(tally.threeRoundMatches) + " matches reached round 3, not " +
+                           std::to_string(minThreeRound));
+  }
   for (const auto& [round, count] : tally.roundsByNumber) std::printf("  round %d played %d times\n", round, count);
   for (const auto& [scene, figures] : tally.byScene) {
     std::printf("  %-10s %3d rounds, the player out of %d", scene.c_str(), figures.rounds, figures.playerOut);
