@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ScenesManager.h"
-#include "online/NetworkChecking.h"
+#include "core/NetworkChecking.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"

@@ -12,7 +12,7 @@
 #include "core/RankManager.h"
 #include "core/ScenesManager.h"
 #include "online/LeaderboardSync.h"
-#include "online/NetworkChecking.h"
+#include "core/NetworkChecking.h"
 #include "online/UserScore.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

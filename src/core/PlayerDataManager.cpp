@@ -15,6 +15,8 @@
 #include "platform/log/Log.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/remoteconfig/RemoteConfigTypeError.h"
+#include "platform/ui/RichText.h"
+#include "profile/SettingSave.h"
 #include "profile/SkinManager.h"
 
 namespace quorvix {
@@ -236,5 +238,13 @@ std::vector<Properties*> PlayerDataManager::GetTop4(bool isRaceMap) {
 void PlayerDataManager::SavePlayerData() const { PlayerData.Save(); }
 
 void PlayerDataManager::LoadPlayerData() { PlayerData = quorvix::PlayerData::Load(); }
+
+std::string PlayerDataManager::TagText(int32_t characterIndex) const {
+  if (characterIndex == kPlayerIndex) {
+    return "<sprite=" + std::to_string(initialIndex) + ">" + qv::RichText::Escape(SettingSave::playerData.PlayerName);
+  }
+  if (characterIndex < 0 || characterIndex >= static_cast<int32_t>(DinoList.size())) return "";
+  return qv::RichText::Escape(DinoList[characterIndex].BotName);
+}
 
 }  // namespace quorvix

@@ -43,6 +43,10 @@ class PlayerDataManager : public qv::Singleton<PlayerDataManager> {
   void SavePlayerData() const;
   void LoadPlayerData();
 
+  // What the name tag of a roster character shows: the player's flag sprite and name, or a bot's
+  // name; markup in names is shown as text.
+  std::string TagText(int32_t characterIndex) const;
+
   // Build indices of the round scenes, in order, that exist in the build.
   static std::vector<int32_t> VerifyListMap(const std::vector<int32_t>& listMap);
 

@@ -10,7 +10,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/TextFollow.h"
 
 namespace quorvix {
 
@@ -20,7 +19,7 @@ QV_COMPONENT(PlayerMarker, fields.Add("target", &PlayerMarker::target)
 
 void PlayerMarker::Start() {
   const PlayerDataManager* roster = PlayerDataManager::Instance();
-  if (label) label->text = roster && roster->showName ? TextFollow::TagText(PlayerDataManager::kPlayerIndex) : "";
+  if (label) label->text = roster && roster->showName ? roster->TagText(PlayerDataManager::kPlayerIndex) : "";
   LateUpdate();
 }
 

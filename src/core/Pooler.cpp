@@ -42,7 +42,11 @@ CharacterSpawning* ControllerOf(qv::GameObject& character) {
 // The tag above a bot shows its roster entry's name (when names are shown at all); the player's
 // name rides on its marker.
 void NameTag(qv::GameObject& character, int index) {
-  if (TextFollow* tag = character.GetComponentInChildren<TextFollow>(true)) tag->characterIndex = index;
+  const PlayerDataManager* roster = PlayerDataManager::Instance();
+  TextFollow* tag = character.GetComponentInChildren<TextFollow>(true);
+  if (!roster || !tag) return;
+  tag->showName = roster->showName;
+  tag->name = roster->TagText(index);
 }
 
 }  // namespace

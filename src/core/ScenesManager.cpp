@@ -13,6 +13,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "profile/KeyGame.h"
 #include "profile/PlayerPrefX.h"
+#include "ui/AudioManager.h"
 
 namespace quorvix {
 
@@ -45,6 +46,13 @@ void LogGamePlay(int32_t round) {
 }
 
 }  // namespace
+
+void ScenesManager::Initial() {
+  // Only the scene flow knows a scene's kind; the sound service below plays by it.
+  world().scenes().AddSceneLoadedListener(*this, [](const qv::Scene& scene) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySceneMusic(GetSceneType(), scene.buildIndex);
+  });
+}
 
 void ScenesManager::Start() { playedMap = ReadPlayedMap(qv::PrefsStore::Current().GetString(KeyGame::PLAYED_MAP)); }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneType.h"
+#include "ui/SceneType.h"
 #include "platform/engine/Singleton.h"
 
 namespace quorvix {
@@ -52,6 +52,7 @@ class ScenesManager : public qv::Singleton<ScenesManager> {
   std::string playedMap;
 
  protected:
+  void Initial() override;
   void Start() override;
 
  private:

@@ -1,6 +1,5 @@
 #include "ui/AudioManager.h"
 
-#include "core/ScenesManager.h"
 #include "maps/RoundRules.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -32,12 +31,11 @@ void AudioManager::Initial() {
       MusicClips.push_back(Catalogue().Music(static_cast<MusicTrack>(index)));
     }
   }
-  world().scenes().AddSceneLoadedListener(*this, [this](const qv::Scene& scene) { OnSceneLoaded(scene.buildIndex); });
 }
 
-void AudioManager::OnSceneLoaded(int buildIndex) {
+void AudioManager::PlaySceneMusic(SceneType kind, int buildIndex) {
   qv::AudioDevice* device = qv::AudioDevice::Current();
-  switch (ScenesManager::GetSceneType()) {
+  switch (kind) {
     case SceneType::Menu:
       PlayMusic(0);
       break;

@@ -1,11 +1,12 @@
 #pragma once
 // The sound service: one-shot effects by SoundFX over the platform device's effect channel, and
-// the music of each scene kind over its music channel. One instance for the process; it picks the
-// music on every scene load.
+// the music of each scene kind over its music channel. One instance for the process; the scene
+// flow, which knows each scene's kind, hands it every scene it loads.
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Singleton.h"
+#include "ui/SceneType.h"
 #include "ui/sound/SoundFX.h"
 
 namespace quorvix {
@@ -28,6 +29,8 @@ class AudioManager : public qv::Singleton<AudioManager> {
   // The settings' switches for each player.
   void SetMusicMuted(bool muted);
   void SetSoundFXMuted(bool muted);
+  // Picks the music of a scene just loaded; a round's waits for its start.
+  void PlaySceneMusic(SceneType kind, int buildIndex);
 
   // Indexed by SoundFX; filled from the synthesised catalogue when left empty.
   std::vector<qv::AudioClip> SoundClips;
@@ -38,7 +41,6 @@ class AudioManager : public qv::Singleton<AudioManager> {
   void Initial() override;
 
  private:
-  void OnSceneLoaded(int buildIndex);
   void PlayMusic(int index);
 
   int currentMusic = 0;  // the clip PlayMusic starts, an index into MusicClips

@@ -1,12 +1,10 @@
 #include "ui/TextFollow.h"
 
-#include "core/PlayerDataManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/render/scene/SceneCamera.h"
 #include "platform/render/scene/WorldLabel.h"
-#include "platform/ui/RichText.h"
-#include "profile/SettingSave.h"
 
 namespace quorvix {
 
@@ -15,19 +13,7 @@ QV_COMPONENT(TextFollow, fields.Add("textTemplate", &TextFollow::textTemplate)
                              .Add("offset", &TextFollow::offset)
                              .Add("cameraTransform", &TextFollow::cameraTransform));
 
-std::string TextFollow::TagText(int32_t characterIndex) {
-  const PlayerDataManager* roster = PlayerDataManager::Instance();
-  if (characterIndex == PlayerDataManager::kPlayerIndex) {
-    const int32_t flag = roster ? roster->initialIndex : 0;
-    return "<sprite=" + std::to_string(flag) + ">" + qv::RichText::Escape(SettingSave::playerData.PlayerName);
-  }
-  if (!roster || characterIndex < 0 || characterIndex >= static_cast<int32_t>(roster->DinoList.size())) return "";
-  return qv::RichText::Escape(roster->DinoList[characterIndex].BotName);
-}
-
 void TextFollow::Start() {
-  const PlayerDataManager* roster = PlayerDataManager::Instance();
-  showName = roster && roster->showName;
   if (!showName) return;
   if (!cameraTransform) {
     if (qv::SceneCamera* camera = qv::SceneCamera::Main(world())) cameraTransform = &camera->transform();
@@ -37,7 +23,7 @@ void TextFollow::Start() {
   tag.SetActive(true);
   qv::WorldLabel* label = tag.GetComponent<qv::WorldLabel>();
   if (!label) label = &tag.AddComponent<qv::WorldLabel>();
-  label->text = TagText(characterIndex);
+  label->text = name;
   text = label;
   LateUpdate();
 }

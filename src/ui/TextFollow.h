@@ -1,7 +1,6 @@
 #pragma once
 // The name tag over a character: a world text that follows it at an offset and turns towards the
-// camera. Made at scene start, only while the roster service shows names.
-#include <cstdint>
+// camera. Made at scene start, only when whoever places the character has handed it a name to show.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -18,16 +17,14 @@ namespace quorvix {
 
 class TextFollow : public qv::Component {
  public:
-  // What the tag of the roster character shows: the player's flag sprite and name, or a bot's name.
-  static std::string TagText(int32_t characterIndex);
-
   qv::Ref<qv::GameObject> textTemplate;  // carries a WorldLabel; unset: a plain label
   qv::Ref<qv::WorldLabel> text;
   qv::Ref<qv::Transform> followed;  // unset: this object
   qv::Vec3 offset{-0.2f, 1, 0};
   qv::Ref<qv::Transform> cameraTransform;  // unset: the main camera's
+  // Set by whoever places the character, from the roster, which knows who is called what.
   bool showName = false;
-  int32_t characterIndex = -1;  // roster index, set by whoever places the character
+  std::string name;
 
  protected:
   void Start() override;

@@ -6,7 +6,7 @@
 #include "characters/destination/DestinationManager.h"
 #include "core/ScenesManager.h"
 #include "online/LeaderboardSync.h"
-#include "online/NetworkChecking.h"
+#include "core/NetworkChecking.h"
 #include "online/UserScore.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "profile/CoinManager.h"

@@ -13,7 +13,7 @@
 #include "characters/destination/DestinationManager.h"
 #include "core/GameManager.h"
 #include "core/ScenesManager.h"
-#include "online/NetworkChecking.h"
+#include "core/NetworkChecking.h"
 #include "platform/services/analytics/AnalyticsService.h"
 #include "platform/services/events/EventStream.h"
 #include "platform/ui/Text.h"

@@ -92,10 +92,12 @@ TEST(IncludeRules, TheCheckRecognisesWhatItForbids) {
 //  - maps, analytics: the round table (which names each round's music) and the event catalogue.
 //  - ui: the interface toolkit (widgets, toasts, popups, tweens, sound) the dialogs of online and
 //    ads are built from, so it stands below them.
-//  - online, ads: remote values, connectivity and prompts; the rewarded videos build on online.
+//  - online, ads: remote values, notifications, leaderboards and the rating prompt; the rewarded
+//    videos build on online.
 //  - characters/destination: the round's course and map, which the round systems read; it knows no
 //    character.
-//  - core: the match flow and the round systems (roster, scenes, spawner, ranks, summary).
+//  - core: the match flow and the round systems (roster, scenes, spawner, ranks, summary), with the
+//    connectivity watch and the update prompt, which act on the roster's remote switches.
 //  - ui/lobby: the lobby's screens, which start matches and show the profile.
 //  - characters/obstacles, characters, characters/race, characters/seesaw: the course pieces, the
 //    controllers that ride them, the race bots, the see-saw bots that jump by the race bots' rules;
@@ -141,26 +143,6 @@ int RankOf(const std::string& folder) {
   return kRanks.at(folder);
 }
 
-// Includes against the order that cannot be broken yet, each with its reason. The list only
-// shrinks: an entry no include needs any more fails the test.
-struct Allowed {
-  const char* file;
-  const char* target;
-  const char* reason;
-};
-const Allowed kAllowed[] = {
-    {"ui/AudioManager.cpp", "core/ScenesManager.h",
-     "the music follows the scene type, which the scene sequencing decides from the roster's round lists"},
-    {"ui/TextFollow.cpp", "core/PlayerDataManager.h", "a name tag reads the roster's bot names and flag"},
-    {"online/InAppUpdateDialog.cpp", "core/PlayerDataManager.h", "the update prompt reads the roster's remote values"},
-    {"online/NetworkChecking.cpp", "core/PlayerDataManager.h", "the connectivity watch reads the roster's force_online"},
-    {"online/NetworkChecking.cpp", "core/ScenesManager.h", "the offline panel's button goes back to the lobby"},
-};
-
-bool IsAllowed(const std::string& file, const std::string& target) {
-  return std::ranges::any_of(kAllowed, [&](const Allowed& a) { return file == a.file && target == a.target; });
-}
-
 std::string SourcePath(const fs::path& file) { return fs::relative(file, kSource).generic_string(); }
 
 // Game includes between folders: source folder -> target folder -> the includes.
@@ -189,42 +171,40 @@ TEST(IncludeRules, EveryGameFolderHasARank) {
   }
 }
 
+// Every include between folders goes to a lower rank, so the folder graph has no loop. The test
+// prints the graph by rank, each folder with the folders it includes and their ranks.
 TEST(IncludeRules, GameFoldersIncludeOnlyLowerRanks) {
-  std::set<std::pair<std::string, std::string>> used;
   std::ostringstream ranks;
   std::map<int, std::set<std::string>> byRank;
   const FolderGraph graph = GameGraph();
+  int edges = 0;
   for (const auto& [from, targets] : graph) {
     byRank[RankOf(from)].insert(from);
     for (const auto& [to, includes] : targets) {
       byRank[RankOf(to)].insert(to);
+      ++edges;
+      if (RankOf(to) < RankOf(from)) continue;
       for (const Include& include : includes) {
-        const std::string file = SourcePath(include.file);
-        if (RankOf(to) < RankOf(from)) continue;
-        if (IsAllowed(file, include.target)) {
-          used.emplace(file, include.target);
-          continue;
-        }
         ADD_FAILURE() << Describe(include) << ": " << from << " (rank " << RankOf(from) << ") may not include " << to
                       << " (rank " << RankOf(to) << ")";
       }
     }
   }
-  for (const Allowed& allowed : kAllowed) {
-    EXPECT_TRUE(used.contains({allowed.file, allowed.target}))
-        << allowed.file << " no longer includes " << allowed.target << " against the order: drop it from the list";
-  }
   for (const auto& [rank, folders] : byRank) {
     ranks << "rank " << rank << ":";
     for (const std::string& folder : folders) {
       ranks << " " << folder;
-      if (auto edges = graph.find(folder); edges != graph.end()) {
+      if (auto found = graph.find(folder); found != graph.end()) {
         ranks << " ->";
-        for (const auto& [to, includes] : edges->second) ranks << " " << to;
+        for (const auto& [to, includes] : found->second) ranks << " " << to << "(" << RankOf(to) << ")";
         ranks << ";";
       }
     }
     ranks << "\n";
+  }
+  if (!::testing::Test::HasFailure()) {
+    ranks << graph.size() << " folders include others over " << edges
+          << " edges, each to a lower rank: the folder include graph has no loop\n";
   }
   std::printf("%s", ranks.str().c_str());
 }

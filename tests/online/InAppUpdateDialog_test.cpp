@@ -1,4 +1,4 @@
-#include "online/InAppUpdateDialog.h"
+#include "core/InAppUpdateDialog.h"
 
 #include <gtest/gtest.h>
 

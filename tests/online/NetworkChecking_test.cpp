@@ -1,4 +1,4 @@
-#include "online/NetworkChecking.h"
+#include "core/NetworkChecking.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "core/PlayerDataManager.h"
+#include "core/ScenesManager.h"
 #include "maps/RoundRules.h"
 
 namespace quorvix::testing {
@@ -28,6 +29,8 @@ class AudioManagerTest : public UiFixture {
   AudioManagerTest() {
     world.scenes().SetSource(std::make_unique<EmptyScenes>());
     world.CreateObject("PlayerDataManager").AddComponent<ListsOnlyRoster>();
+    // The scene flow tells the sound service each scene's kind.
+    world.CreateObject("ScenesManager").AddComponent<ScenesManager>();
     sound = &CreateAudio();
   }
 

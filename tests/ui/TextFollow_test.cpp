@@ -38,12 +38,14 @@ class TextFollowTest : public UiFixture {
   }
   ~TextFollowTest() override { SettingSave::playerData.PlayerName = savedName; }
 
+  // Places the character as the spawner does: the roster hands its tag the switch and the name.
   TextFollow& CreateCharacter(int index, qv::Vec3 at) {
     qv::World::ConstructionScope scope(world);
     qv::GameObject& character = world.CreateObject("Character");
     character.transform().SetPosition(at);
     TextFollow& tag = character.AddComponent<TextFollow>();
-    tag.characterIndex = index;
+    tag.showName = roster->showName;
+    tag.name = roster->TagText(index);
     return tag;
   }
 
@@ -73,7 +75,7 @@ TEST_F(TextFollowTest, BotsShowTheirNameAndThePlayerTheFlagBeforeTheName) {
 
 TEST_F(TextFollowTest, NamesFromOutsideCannotCarryMarkup) {
   roster->showName = true;
-  EXPECT_EQ(TextFollow::TagText(1), "&lt;b&gt;Rex&lt;/b&gt;");
+  EXPECT_EQ(roster->TagText(1), "&lt;b&gt;Rex&lt;/b&gt;");
 }
 
 TEST_F(TextFollowTest, FollowsAtTheOffsetAndTurnsTowardsTheCamerasHeightAndDepth) {

@@ -1,1 +1,2 @@
-set(QV_TEST_DEPS ui platform_prefs)
+# The widgets' tests stage the roster and the scene flow that hand them names and scene kinds.
+set(QV_TEST_DEPS ui core platform_prefs)

@@ -4,7 +4,7 @@
 
 #include "BootFixture.h"
 #include "core/ScenesManager.h"
-#include "online/NetworkChecking.h"
+#include "core/NetworkChecking.h"
 #include "platform/ui/Text.h"
 
 namespace quorvix {

@@ -1,4 +1,4 @@
-#include "online/NetworkChecking.h"
+#include "core/NetworkChecking.h"
 
 #include "core/PlayerDataManager.h"
 #include "core/ScenesManager.h"
