@@ -36,6 +36,8 @@ namespace {
 
 constexpr int kMaxObstructionCasts = 16;  // enough to look past a row of characters
 constexpr float kCastRestartGap = 0.05f;  // metres past an ignored hit where the next cast starts
+constexpr float kLookOverShare = 0.6f;    // of the wanted distance: closer than this, try a steeper look
+constexpr float kLookOverRaises[] = {12, 24};  // degrees added to the pitch, in this order; never top-down
 
 float SharpnessFactor(float sharpness, float deltaTime) { return 1 - std::exp(-sharpness * deltaTime); }
 
@@ -80,8 +82,21 @@ void ExampleCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, q
   currentFollowPosition = qv::Lerp(currentFollowPosition, followed, SharpnessFactor(FollowingSharpness, deltaTime));
 
   targetDistance = qv::Clamp(targetDistance + zoomInput * DistanceMovementSpeed, MinDistance, MaxDistance);
-  const qv::Vec3 back = -(rotation * qv::axis::forward);
+  qv::Vec3 back = -(rotation * qv::axis::forward);
   float free = ObstructedDistance(currentFollowPosition, back, targetDistance);
+  // A wall close behind the character: look down over it rather than into the back of its head.
+  for (const float raise : kLookOverRaises) {
+    if (free >= targetDistance * kLookOverShare) break;
+    const float pitch = std::min(targetVerticalAngle + raise, MaxVerticalAngle);
+    const qv::Quat raised = qv::LookRotation(planarDirection, up) * qv::Euler(pitch, 0, 0);
+    const qv::Vec3 raisedBack = -(raised * qv::axis::forward);
+    const float raisedFree = ObstructedDistance(currentFollowPosition, raisedBack, targetDistance);
+    if (raisedFree > free) {
+      rotation = raised;
+      back = raisedBack;
+      free = raisedFree;
+    }
+  }
   obstructed = free < targetDistance;
   if (obstructed) {
     currentDistance = qv::Lerp(currentDistance, free, SharpnessFactor(ObstructionSharpness, deltaTime));

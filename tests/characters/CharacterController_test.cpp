@@ -96,7 +96,7 @@ TEST_F(PlayerOnCourse, TheMotorCallsTheControllerInItsFixedOrderEachPhysicsStep)
 
 struct CameraCase {
   std::string name;
-  bool wall;
+  float wallHeight;  // 0: no wall; a wall stands 3 behind the player
   bool obstructed;
   float minDistance;
   float maxDistance;
@@ -104,9 +104,10 @@ struct CameraCase {
 
 class CameraBehindThePlayer : public PlayerOnCourse, public ::testing::WithParamInterface<CameraCase> {};
 
-TEST_P(CameraBehindThePlayer, PullsInWhenGeometryHidesThePlayer) {
+TEST_P(CameraBehindThePlayer, LooksOverOrPullsInWhenGeometryHidesThePlayer) {
   AddRegistry(Map::Hexagon);
-  if (GetParam().wall) AddBox("Wall", {0, 2, -3}, {20, 6, 0.5f});
+  const float height = GetParam().wallHeight;
+  if (height > 0) AddBox("Wall", {0, height / 2 - 1, -3}, {20, height, 0.5f});
   ExamplePlayer& player = AddPlayer({0, 0, 0});
   auto& camera = world.CreateObject("Camera").AddComponent<ExampleCharacterCamera>();
   player.CharacterCamera = &camera;
@@ -118,8 +119,9 @@ TEST_P(CameraBehindThePlayer, PullsInWhenGeometryHidesThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, CameraBehindThePlayer,
-                         ::testing::Values(CameraCase{"OpenGround", false, false, 5.9f, 6.1f},
-                                           CameraCase{"WallBehind", true, true, 1.5f, 3}),
+                         ::testing::Values(CameraCase{"OpenGround", 0, false, 5.9f, 6.1f},
+                                           CameraCase{"LowWallLookedOver", 4, false, 5.9f, 6.1f},
+                                           CameraCase{"TallWallBehind", 30, true, 1.5f, 4.5f}),
                          [](const ::testing::TestParamInfo<CameraCase>& info) { return info.param.name; });
 
 }  // namespace
