@@ -57,7 +57,7 @@ void CharacterController::Start() {
   lastPoint = registry.GetFinishPos();
   FallThreshHold = RulesOf(registry.currentMap).fallHeight;
   if (!skin) return;
-  if (registry.currentMap == Map::Soccer && player) skin->SetTeam(player->teamId);
+  if (RulesOf(registry.currentMap).twoTeams && player) skin->SetTeam(player->teamId);
   SkinManager::ApplyCharacterSkin(transform(), *skin);
 }
 
@@ -205,7 +205,7 @@ void CharacterController::RespawnCheck() {
   if (dead || Motor->InitialSimulationPosition().y >= FallThreshHold) return;
   DestinationManager& registry = *DestinationManager::Instance();
   if (!registry.IsRaceMap()) {
-    if (registry.currentMap == Map::Hexagon) {
+    if (RulesOf(registry.currentMap).splashOnFall) {
       if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundFX(SoundFX::WaterSplash);
       if (WaterSplash) {
         WaterSplash->transform().SetParent(nullptr);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/destination/DestinationManager.h"
+#include "maps/RoundRules.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -52,7 +53,7 @@ void ExampleCharacterCamera::Start() {
   DestinationManager& registry = *DestinationManager::Instance();
   if (!registry.IsRaceMap()) return;
   qv::Vec3 finish = registry.GetFinishPos();
-  float x = registry.currentMap == Map::StatuesGame ? 0 : finish.x;
+  const float x = RulesOf(registry.currentMap).finishViewCentred ? 0 : finish.x;
   finishSpot = {x, finish.y + kFinishSpotHeight, finish.z + kFinishSpotBehind};
   hasFinishSpot = true;
 }

@@ -33,7 +33,7 @@ constexpr RoundRules kTable[] = {
      .characters = {40, 20, 10}, .survivalCap = 40, .spawn = SpawnLayout::Scattered, .fallHeight = -30,
      .music = kBlockPartyMusic},
     {.map = Map::Hexagon, .scene = "Hexagon", .buildIndex = 8, .ranking = Ranking::Survival,
-     .survivalCap = 20, .spawn = SpawnLayout::GroundChildren, .music = kRoundMusic},
+     .survivalCap = 20, .spawn = SpawnLayout::GroundChildren, .splashOnFall = true, .music = kRoundMusic},
     {.map = Map::JumpClub, .scene = "JumpClub", .buildIndex = 16, .ranking = Ranking::Survival,
      .survivalCap = 50, .spawn = SpawnLayout::Rows, .rowSpacing = 5, .rowDepth = 2, .music = kRoundMusic},
     {.map = Map::MemoryMatching, .scene = "MemoryMatching", .buildIndex = 7, .ranking = Ranking::Survival,
@@ -57,7 +57,8 @@ constexpr RoundRules kTable[] = {
      .characters = {40, 20, 10}, .spawn = SpawnLayout::TaggedPointsFacingCentre, .places = 40,
      .fallHeight = kRaceFallHeight, .music = kRoundMusic},
     {.map = Map::StatuesGame, .scene = "StatuesGame", .buildIndex = 13, .ranking = Ranking::Race,
-     .gridColumns = {17, 10, 4}, .fallHeight = kRaceFallHeight, .music = kRoundMusic},
+     .gridColumns = {17, 10, 4}, .fallHeight = kRaceFallHeight, .finishViewCentred = true,
+     .music = kRoundMusic},
     {.map = Map::Race4, .scene = "Race4", .buildIndex = 15, .ranking = Ranking::Race,
      .fallHeight = kRaceFallHeight, .music = kRoundMusic},
 };

@@ -58,6 +58,11 @@ struct RoundRules {
   bool twoTeams = false;
   // A character below this height (units) has fallen off.
   float fallHeight = -116;
+  // Below the floor lies water: a character that falls off splashes into it.
+  bool splashOnFall = false;
+  // Race rounds: the camera's spot at the finish stands on the course's centre line (x = 0), not
+  // behind the finish.
+  bool finishViewCentred = false;
   // The round's music: one of these, drawn at random when there are several.
   std::span<const MusicTrack> music;
 };
