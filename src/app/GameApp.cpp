@@ -214,6 +214,17 @@ bool GameApp::ReachedEnd() const {
   return options_.screenshotFile.empty() && options_.seconds && world_->time().time >= *options_.seconds - 1e-6;
 }
 
+namespace {
+
+// Answers of worker threads (remote values, the cloud database) land on the next simulated frame,
+// never on a later one that depends on the wall clock.
+void WaitForWorkerAnswers() {
+  qv::RemoteConfigService::Current().WaitForPendingWork();
+  qv::CloudDatabase::Current().WaitForPendingWork();
+}
+
+}  // namespace
+
 int GameApp::RunHeadless() {
   if (!options_.seconds && options_.matches == 0) {
     qv::log::Error("a headless run needs an end: give --seconds S or --matches N");
@@ -225,9 +236,7 @@ int GameApp::RunHeadless() {
     qv::Input::state().Publish(kSimulatedFrameSeconds);
     world_->Step(kSimulatedFrameSeconds);
     if (audio) audio->Advance(kSimulatedFrameSeconds);
-    // Answers of worker threads land on the next frame, never a wall-clock-dependent one later.
-    qv::RemoteConfigService::Current().WaitForPendingWork();
-    qv::CloudDatabase::Current().WaitForPendingWork();
+    WaitForWorkerAnswers();
     if (!fatalError_.empty()) {
       qv::log::Error(fatalError_);
       return 1;
@@ -303,9 +312,9 @@ int GameApp::RunWindowed() {
     }
     qv::Input::state().Publish(frameSeconds);
     world_->Step(frameSeconds);
-    // Simulated frames take no fixed wall time, so answers of worker threads land on the next
-    // frame, as headless; otherwise the picture would depend on the machine's load.
-    if (screenshot) qv::RemoteConfigService::Current().WaitForPendingWork();
+    // Simulated frames take no fixed wall time, so without the wait the picture would depend on
+    // the machine's load.
+    if (screenshot) WaitForWorkerAnswers();
     if (options_.reportFps) {
       MeasureRoundFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
     }
