@@ -32,6 +32,7 @@
 #include "platform/services/notifications/NotificationDeliverySystem.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/lobby/NameChanger.h"
 
 namespace quorvix {
 
@@ -126,6 +127,7 @@ bool GameApp::SetUp(std::string& error) {
   if (!ApplyRoundScene(error)) return false;
   PlayerAutopilot::Enabled = options_.autopilot;
   LeaderboardPanel::openWhenLobbyStarts = options_.showLeaderboard;
+  NameChanger::nameTypedWhenLobbyStarts = options_.rename;
   if (options_.matches > 0) world_->AddSystem<MatchDriver>(*world_, options_.matches, options_.doubleRewards);
   world_->scenes().SetErrorHandler([this](const std::string& message) {
     if (fatalError_.empty()) fatalError_ = message;

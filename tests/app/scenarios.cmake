@@ -266,3 +266,15 @@ add_test(NAME app.leaderboard_server_two_players
           $<TARGET_FILE:quorvix-server> "${scenario_home}/two-players")
 set_tests_properties(app.leaderboard_server_two_players PROPERTIES
   PASS_REGULAR_EXPRESSION "both players on the board")
+
+# A rename in the lobby, then a restart over the same data folder: the lobby still knows the name.
+add_test(NAME app.rename_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/rename")
+set_tests_properties(app.rename_fresh_home PROPERTIES FIXTURES_SETUP rename_home)
+add_test(NAME app.rename
+  COMMAND quorvix --headless --seed 3 --seconds 8 --data-dir "${scenario_home}/rename" --rename "Rex <b>Tester")
+set_tests_properties(app.rename PROPERTIES FIXTURES_REQUIRED rename_home FIXTURES_SETUP renamed)
+add_test(NAME app.rename_kept_after_restart
+  COMMAND quorvix --headless --seed 3 --seconds 5 --log-level info --data-dir "${scenario_home}/rename")
+set_tests_properties(app.rename_kept_after_restart PROPERTIES
+  FIXTURES_REQUIRED renamed
+  PASS_REGULAR_EXPRESSION "AddUserScore Name: Rex <b>Tester,")

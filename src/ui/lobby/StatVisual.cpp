@@ -7,10 +7,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/CoinManager.h"
+#include "profile/SettingSave.h"
+#include "ui/lobby/NameChanger.h"
 
 namespace quorvix {
 
-QV_COMPONENT(StatVisual, fields.Add("txtLevel", &StatVisual::txtLevel)
+QV_COMPONENT(StatVisual, fields.Add("nameChanger", &StatVisual::nameChanger)
+                             .Add("txtLevel", &StatVisual::txtLevel)
                              .Add("txtExp", &StatVisual::txtExp)
                              .Add("imgExpFill", &StatVisual::imgExpFill)
                              .Add("txtTrophy", &StatVisual::txtTrophy)
@@ -29,6 +32,7 @@ void StatVisual::UpdateUI() {
     }
   }
   if (const CoinManager* coins = CoinManager::Instance(); coins && txtGold) txtGold->text = std::to_string(coins->TotalCoin());
+  if (nameChanger) nameChanger->UpdateMenuNameUI(SettingSave::playerData.PlayerName);
 }
 
 }  // namespace quorvix

@@ -1,5 +1,5 @@
 #pragma once
-// The lobby's profile line: level, experience and its bar, trophies and gold.
+// The lobby's profile line: level, experience and its bar, trophies, gold and the player's name.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -10,10 +10,13 @@ class Text;
 
 namespace quorvix {
 
+class NameChanger;
+
 class StatVisual : public qv::Component {
  public:
   void UpdateUI();
 
+  qv::Ref<NameChanger> nameChanger;
   qv::Ref<qv::Text> txtLevel;
   qv::Ref<qv::Text> txtExp;
   qv::Ref<qv::Image> imgExpFill;
