@@ -26,7 +26,7 @@ struct RaceScene {
     materials.GetOrCreate("Water", Color::Rgb255(90, 180, 255, 200));
     materials.GetOrCreate("Obstacle", Color::Rgb255(255, 90, 130));
     for (int i = 0; i < 8; ++i) {
-      materials.GetOrCreate("Body_0" + std::to_string(i), Color(0.55f + 0.05f * i, 0.9f - 0.07f * i, 0.6f + 0.04f * i));
+      materials.GetOrCreate("Body_0" + std::to_string(i), Color{0.55f + 0.05f * i, 0.9f - 0.07f * i, 0.6f + 0.04f * i});
     }
     confetti.count = 80;
     confetti.drag = 1.5f;

@@ -42,8 +42,8 @@ const std::string& ConfigData::GetString(const std::string& key) const { return 
 
 nlohmann::ordered_json ConfigData::ToJson() const {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : entries_) {
-    std::visit([&](const auto& typed) { object[key] = typed; }, value);
+  for (const auto& entry : entries_) {
+    std::visit([&](const auto& typed) { object[entry.first] = typed; }, entry.second);
   }
   return object;
 }

@@ -144,7 +144,7 @@ TEST_P(RemoteConfigWrongType, StopsTheUpdateAtThatKey) {
   bool reached = false;
   for (const auto& [key, value] : updated.items()) {
     reached = reached || key == GetParam().key;
-    EXPECT_EQ(value, reached ? json(defaults[key]) : changed[key]) << key;
+    EXPECT_EQ(json(value), reached ? json(defaults[key]) : json(changed[key])) << key;
   }
   EXPECT_TRUE(Logged(std::string("update stopped at \"") + GetParam().key + "\""));
   EXPECT_EQ(handed, 1);

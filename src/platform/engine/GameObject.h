@@ -12,7 +12,7 @@
 
 namespace qv {
 
-class Scene;
+struct Scene;
 class World;
 
 class GameObject : public Object {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace qv {
 
@@ -62,7 +63,10 @@ class Routine {
 };
 
 // Awaitables. Game seconds follow the time scale; real seconds do not.
+// Constructors rather than aggregates, so WaitSeconds(x) also compiles where parenthesised
+// aggregate initialisation is missing (clang before 16, which the fuzzing build uses).
 struct WaitSeconds {
+  explicit WaitSeconds(double seconds) : seconds(seconds) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const;
@@ -70,6 +74,7 @@ struct WaitSeconds {
 };
 
 struct WaitRealSeconds {
+  explicit WaitRealSeconds(double seconds) : seconds(seconds) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const;
@@ -83,6 +88,7 @@ struct NextFrame {
 };
 
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Routine::Handle handle) const;

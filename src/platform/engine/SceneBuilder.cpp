@@ -136,8 +136,9 @@ void SceneBuilder::AddValues(NodeComponent& component, const SceneDocument::Comp
                              const Origin& origin) {
   if (entry.enabled) component.enabled = *entry.enabled;
   for (const auto& [field, value] : entry.fields) {
+    const FieldBinding* const binding = field;  // a structured binding cannot be captured before clang 16
     auto existing = std::find_if(component.values.begin(), component.values.end(),
-                                 [&](const FieldValue& known) { return known.field == field; });
+                                 [&](const FieldValue& known) { return known.field == binding; });
     if (existing != component.values.end()) {
       *existing = {field, &value, &origin};
     } else {

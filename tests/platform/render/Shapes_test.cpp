@@ -135,7 +135,8 @@ TEST(ShapeUvTest, PicturesFaceTheViewerUpright) {
   }
   MeshBuilder sphere;
   shapes::Sphere(sphere, 1);
-  for (const Vertex& v : sphere.Build("sphere")->Vertices()) {
+  const auto mesh = sphere.Build("sphere");  // a temporary's vertices would die before the loop
+  for (const Vertex& v : mesh->Vertices()) {
     if (std::abs(v.position.y) > 0.9f) {
       EXPECT_EQ(v.uv.y < 0.5f, v.position.y > 0);
     }
