@@ -9,6 +9,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimits.h"
+#include "platform/engine/JsonNumber.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
 
@@ -23,13 +24,12 @@ EmojiCatalog& ShippedCatalog() {
   return catalog;
 }
 
-qv::Vec3 ReadVec3(const json& value) {
-  return {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>()};
-}
+float Component(const json& value, size_t index) { return qv::JsonNumber<float>(value.at(index), "a component"); }
+
+qv::Vec3 ReadVec3(const json& value) { return {Component(value, 0), Component(value, 1), Component(value, 2)}; }
 
 qv::Color ReadColor(const json& value) {
-  return {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>(),
-          value.size() > 3 ? value.at(3).get<float>() : 1.f};
+  return {Component(value, 0), Component(value, 1), Component(value, 2), value.size() > 3 ? Component(value, 3) : 1.f};
 }
 
 // Every member is optional: what is left out keeps the effect's default.
@@ -38,17 +38,17 @@ qv::ParticleEffect ReadEffect(const json& value) {
   if (value.contains("position")) effect.position = ReadVec3(value["position"]);
   if (value.contains("direction")) effect.direction = ReadVec3(value["direction"]);
   if (value.contains("gravity")) effect.gravity = ReadVec3(value["gravity"]);
-  effect.spreadDegrees = value.value("spreadDegrees", effect.spreadDegrees);
-  effect.count = value.value("count", effect.count);
-  effect.emitDuration = value.value("emitDuration", effect.emitDuration);
-  effect.lifetime = value.value("lifetime", effect.lifetime);
-  effect.lifetimeVariation = value.value("lifetimeVariation", effect.lifetimeVariation);
-  effect.speed = value.value("speed", effect.speed);
-  effect.speedVariation = value.value("speedVariation", effect.speedVariation);
-  effect.drag = value.value("drag", effect.drag);
-  effect.startSize = value.value("startSize", effect.startSize);
-  effect.endSize = value.value("endSize", effect.endSize);
-  effect.seed = value.value("seed", effect.seed);
+  effect.spreadDegrees = qv::JsonNumber(value, "spreadDegrees", effect.spreadDegrees);
+  effect.count = qv::JsonNumber(value, "count", effect.count);
+  effect.emitDuration = qv::JsonNumber(value, "emitDuration", effect.emitDuration);
+  effect.lifetime = qv::JsonNumber(value, "lifetime", effect.lifetime);
+  effect.lifetimeVariation = qv::JsonNumber(value, "lifetimeVariation", effect.lifetimeVariation);
+  effect.speed = qv::JsonNumber(value, "speed", effect.speed);
+  effect.speedVariation = qv::JsonNumber(value, "speedVariation", effect.speedVariation);
+  effect.drag = qv::JsonNumber(value, "drag", effect.drag);
+  effect.startSize = qv::JsonNumber(value, "startSize", effect.startSize);
+  effect.endSize = qv::JsonNumber(value, "endSize", effect.endSize);
+  effect.seed = qv::JsonNumber(value, "seed", effect.seed);
   if (value.contains("colors")) {
     effect.colors.clear();
     for (const json& color : value["colors"]) effect.colors.push_back(ReadColor(color));

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/JsonLimits.h"
+#include "platform/engine/JsonNumber.h"
 #include "platform/log/Log.h"
 #include "platform/render/Texture.h"
 #include "profile/CharacterModelBuilder.h"
@@ -100,12 +101,12 @@ FaceStyle ParseFaceStyle(const json& entry, const std::string& where) {
   style.brows = Choice(entry, "brows", brows, where);
   style.mouth = Choice(entry, "mouth", mouths, where);
   style.blush = entry.value("blush", false);
-  style.eyeScale = entry.value("eyeScale", 1.f);
+  style.eyeScale = qv::JsonNumber(entry, "eyeScale", 1.f);
   if (auto look = entry.find("look"); look != entry.end()) {
     if (!look->is_array() || look->size() != 2 || !(*look)[0].is_number() || !(*look)[1].is_number()) {
       throw CatalogError(where + ": \"look\" is not two numbers");
     }
-    style.look = {(*look)[0].get<float>(), (*look)[1].get<float>()};
+    style.look = {qv::JsonNumber<float>((*look)[0], "look"), qv::JsonNumber<float>((*look)[1], "look")};
   }
   if (entry.contains("iris")) style.irisColor = ParseColor(Text(entry, "iris", where), where);
   return style;
@@ -162,6 +163,9 @@ std::optional<SkinCatalog> SkinCatalog::Parse(std::string_view text) {
     qv::log::Error("SkinCatalog: ", error.what());
     return std::nullopt;
   } catch (const json::exception& error) {
+    qv::log::Error("SkinCatalog: ", error.what());
+    return std::nullopt;
+  } catch (const std::invalid_argument& error) {
     qv::log::Error("SkinCatalog: ", error.what());
     return std::nullopt;
   }
