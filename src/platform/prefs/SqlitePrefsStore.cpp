@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -251,7 +253,13 @@ SqlitePrefsStore::~SqlitePrefsStore() = default;
 int32_t SqlitePrefsStore::GetInt(const std::string& key, int32_t defaultValue) const {
   int32_t value = defaultValue;
   connection->Find(key, StoredKind::Int, [&](sqlite3_stmt* row) {
-    if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) value = sqlite3_column_int(row, 1);
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return;
+    // Another writer (or an edit) may have stored more than 32 bits; cutting the high bits would
+    // turn 9,000,000,000 into 410,065,408, so the value is held at the nearest end instead.
+    const int64_t stored = sqlite3_column_int64(row, 1);
+    value = static_cast<int32_t>(std::clamp<int64_t>(stored, std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max()));
+    if (value != stored) log::Warning("Preferences: \"", key, "\" holds ", stored, ", beyond 32 bits; read as ", value);
   });
   return value;
 }
@@ -260,7 +268,15 @@ float SqlitePrefsStore::GetFloat(const std::string& key, float defaultValue) con
   float value = defaultValue;
   connection->Find(key, StoredKind::Float, [&](sqlite3_stmt* row) {
     switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row, 1)); break;
+      case SQLITE_FLOAT: {
+        // Infinities are kept; a finite double beyond a float's range is held at its end.
+        const double stored = sqlite3_column_double(row, 1);
+        const double largest = std::numeric_limits<float>::max();
+        const bool beyond = std::isfinite(stored) && std::abs(stored) > largest;
+        value = static_cast<float>(beyond ? std::clamp(stored, -largest, largest) : stored);
+        if (beyond) log::Warning("Preferences: \"", key, "\" holds ", stored, ", beyond a float");
+        break;
+      }
       // SQLite keeps a NaN as NULL.
       case SQLITE_NULL: value = std::numeric_limits<float>::quiet_NaN(); break;
       default: break;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <functional>
 #include <iterator>
 
@@ -166,6 +167,23 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreWorks) {
     EXPECT_TRUE(log.At(LogLevel::Error).empty());
     EXPECT_EQ(SqlitePrefsStore(directory).GetInt("NEW"), 2);
   }
+}
+
+TEST_F(SqlitePrefsStoreTest, ValuesBeyondTheirKindAreHeldAtTheNearestEndWithAWarning) {
+  SqlitePrefsStore(directory).SetInt("TOTAL_COIN", 1);
+  SqlitePrefsStore(directory).SetFloat("VOLUME", 1);
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, "UPDATE prefs SET value = 9000000000 WHERE key = 'TOTAL_COIN'", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "UPDATE prefs SET value = -1e300 WHERE key = 'VOLUME'", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  LogCapture log;
+  SqlitePrefsStore store(directory);
+  EXPECT_EQ(store.GetInt("TOTAL_COIN"), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(store.GetFloat("VOLUME"), -std::numeric_limits<float>::max());
+  const std::vector<LogCapture::Line> warnings = log.At(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_THAT(warnings[0].text, HasSubstr("\"TOTAL_COIN\" holds 9000000000"));
 }
 
 TEST_F(SqlitePrefsStoreTest, TheWriteAheadLogOfADamagedFileDoesNotReachTheFreshStore) {
