@@ -278,3 +278,22 @@ add_test(NAME app.rename_kept_after_restart
 set_tests_properties(app.rename_kept_after_restart PROPERTIES
   FIXTURES_REQUIRED renamed
   PASS_REGULAR_EXPRESSION "AddUserScore Name: Rex <b>Tester,")
+# The second change costs a video: a skipped one leaves the name as it was, a watched one renames.
+add_test(NAME app.rename_with_skipped_video
+  COMMAND quorvix --headless --seed 3 --seconds 20 --ads skip --data-dir "${scenario_home}/rename" --rename "Other")
+set_tests_properties(app.rename_with_skipped_video PROPERTIES
+  FIXTURES_REQUIRED renamed FIXTURES_SETUP rename_skipped DEPENDS app.rename_kept_after_restart)
+add_test(NAME app.rename_skipped_video_changes_nothing
+  COMMAND quorvix --headless --seed 3 --seconds 5 --log-level info --data-dir "${scenario_home}/rename")
+set_tests_properties(app.rename_skipped_video_changes_nothing PROPERTIES
+  FIXTURES_REQUIRED rename_skipped
+  PASS_REGULAR_EXPRESSION "AddUserScore Name: Rex <b>Tester,")
+add_test(NAME app.rename_with_watched_video
+  COMMAND quorvix --headless --seed 3 --seconds 20 --ads complete --data-dir "${scenario_home}/rename" --rename "Paid Name")
+set_tests_properties(app.rename_with_watched_video PROPERTIES
+  FIXTURES_REQUIRED rename_skipped FIXTURES_SETUP rename_paid DEPENDS app.rename_skipped_video_changes_nothing)
+add_test(NAME app.rename_with_watched_video_is_kept
+  COMMAND quorvix --headless --seed 3 --seconds 5 --log-level info --data-dir "${scenario_home}/rename")
+set_tests_properties(app.rename_with_watched_video_is_kept PROPERTIES
+  FIXTURES_REQUIRED rename_paid
+  PASS_REGULAR_EXPRESSION "AddUserScore Name: Paid Name,")
