@@ -15,7 +15,7 @@ class Transform;
 
 namespace quorvix {
 
-class HexCell;
+struct HexCell;
 
 // A strategy asked for an operation its map does not use.
 class DestinationNotImplemented : public std::logic_error {
