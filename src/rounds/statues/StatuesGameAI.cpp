@@ -1,6 +1,7 @@
 #include "rounds/statues/StatuesGameAI.h"
 
 #include "characters/destination/DestinationManager.h"
+#include "characters/race/RaceSteering.h"
 #include "core/PlayerDataManager.h"
 #include "core/StatuesGameRankManager.h"
 #include "core/RoundReports.h"
@@ -45,29 +46,11 @@ void StatuesGameAI::Update() {
   if (timer <= randTime) return;
   StatuesGameAIController& character = *characterController;
   if (isGreenLight) {
-    const qv::Vec3 position = character.GetCurrentPosition();
-    qv::Vec3 toTarget = character.GetCurrentDestination() - position;
-    toTarget.y = 0;
-    if (qv::SqrMagnitude(toTarget) < kArrivedSqr) character.GetNewDestination();
-    const qv::Vec3 forward = character.Motor->CharacterForward();
-    if (character.atFinishLine()) {
-      inputs.LookVector = forward;
-      inputs.MoveVector = forward;
-      if (character.transform().position().z > lastposZ) gameObject().SetActive(false);
-    } else if (character.ReadyToJump()) {
-      inputs.StartJump = true;
-    } else {
-      qv::Vec3 direction = character.GetCurrentDestination() - position;
-      direction.y = 0;
-      currentDirection = qv::Normalized(direction);
-      inputs.LookVector = currentDirection;
-      inputs.MoveVector = forward;
-    }
-    if (character.isBouncing) inputs.MoveVector = qv::Vec3(0);
+    RaceSteering::Steer(character, inputs, currentDirection, lastposZ, gameObject());
   } else {
     inputs.MoveVector = qv::Vec3(0);
+    character.SetInputs(inputs);
   }
-  character.SetInputs(inputs);
 }
 
 void StatuesGameAI::BelieveGreen(bool green, float delay) {

@@ -10,7 +10,6 @@ namespace quorvix {
 
 class StatuesGameAI : public BaseAI {
  public:
-  static constexpr float kArrivedSqr = 6.25f;  // horizontal, squared
   static constexpr float kRunOutPastFinish = 4;
 
   qv::Ref<StatuesGameAIController> characterController;
