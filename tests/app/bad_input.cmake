@@ -62,3 +62,15 @@ qv_bad_input(prefab_nested_too_deep 1 "assets/prefabs/services/ScenesManager.jso
   --nested assets/prefabs/services/ScenesManager.json 100000 -- ${headless_second})
 qv_bad_input(names_catalogue_nested_too_deep 1 "assets/catalog/names.json: nested deeper"
   --nested assets/catalog/names.json 100000 -- ${headless_second})
+
+# Physical values that mean nothing stop the scene with the object, the component and the field.
+function(qv_bad_scene name pattern objects)
+  qv_bad_input(${name} 1 "${pattern}" --file assets/scenes/Menu.json "{\"objects\": [${objects}]}"
+    -- ${headless_second} --scene Menu)
+endfunction()
+qv_bad_scene(box_of_negative_size "object \"Crate\", component BoxCollider, field \"size\": must be above zero"
+  "{\"name\": \"Crate\", \"components\": [{\"type\": \"BoxCollider\", \"size\": [2, -1, 2]}]}")
+qv_bad_scene(ball_of_no_radius "component SphereCollider, field \"radius\": must be above zero, got 0"
+  "{\"name\": \"Ball\", \"components\": [{\"type\": \"SphereCollider\", \"radius\": 0}]}")
+qv_bad_scene(body_of_negative_mass "component Rigidbody, field \"mass\": must not be negative, got -3"
+  "{\"name\": \"Ball\", \"components\": [{\"type\": \"SphereCollider\"}, {\"type\": \"Rigidbody\", \"mass\": -3}]}")

@@ -36,6 +36,26 @@ std::string FieldReader::Location() const {
 
 void FieldReader::Fail(std::string_view problem) const { throw SceneError(Location() + ": " + std::string(problem)); }
 
+namespace {
+
+bool Within(float value, FieldLimit limit) { return limit == FieldLimit::Positive ? value > 0.f : value >= 0.f; }
+
+std::string LimitText(FieldLimit limit) {
+  return limit == FieldLimit::Positive ? "must be above zero" : "must not be negative";
+}
+
+}  // namespace
+
+void FieldReader::CheckLimit(float value, FieldLimit limit) const {
+  if (!Within(value, limit)) Fail(LimitText(limit) + ", got " + Describe(value));
+}
+
+void FieldReader::CheckLimit(Vec3 value, FieldLimit limit) const {
+  if (!Within(value.x, limit) || !Within(value.y, limit) || !Within(value.z, limit)) {
+    Fail(LimitText(limit) + " in every component, got " + Describe(nlohmann::json::array({value.x, value.y, value.z})));
+  }
+}
+
 std::string FieldReader::Describe(const nlohmann::json& value) {
   constexpr size_t kLongest = 60;
   std::string text = value.dump();

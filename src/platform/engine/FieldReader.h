@@ -36,6 +36,9 @@ class ComponentRegistry;
 class GameObject;
 class Transform;
 
+// What a physical quantity may be: a size or radius above zero, a mass or length not below it.
+enum class FieldLimit { Positive, NonNegative };
+
 class FieldReader {
  public:
   // A reference field waiting for its target; targets are looked up once every object exists.
@@ -59,6 +62,10 @@ class FieldReader {
   void Read(std::string_view field, const nlohmann::json& value, T& out);
   template <typename T>
   void ReadValue(const nlohmann::json& value, T& out);
+
+  // Throw, naming the field, when the value (any component of a vector) is outside the limit.
+  void CheckLimit(float value, FieldLimit limit) const;
+  void CheckLimit(Vec3 value, FieldLimit limit) const;
 
   // A value as messages quote it: strings in quotes, long values shortened.
   static std::string Describe(const nlohmann::json& value);

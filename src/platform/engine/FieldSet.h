@@ -2,7 +2,8 @@
 // The serialised fields of one registered type, listed at registration:
 //   fields.Add("speed", &Spinner::speed).Add("axis", &Spinner::axis)
 // Members of base classes can be listed too (&Base::member), and members of a member struct under
-// names of their own.
+// names of their own. A physical quantity names the values that would make it meaningless:
+//   fields.Add("size", &BoxCollider::size, FieldLimit::Positive)
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -22,6 +23,18 @@ class FieldSet {
     static_assert(!std::is_function_v<Member>, "fields are data members, not methods");
     bindings_.push_back({std::move(name), [member](FieldReader& reader, const nlohmann::json& value, void* owner) {
                            reader.ReadValue(value, static_cast<Owner*>(owner)->*member);
+                         }});
+    return *this;
+  }
+
+  // A number or vector (each of its components) refused outside the limit, naming the field.
+  template <typename Base, typename Member>
+  FieldSet& Add(std::string name, Member Base::*member, FieldLimit limit) {
+    static_assert(std::is_base_of_v<Base, Owner>, "the member must belong to the registered type or a base of it");
+    bindings_.push_back({std::move(name), [member, limit](FieldReader& reader, const nlohmann::json& value, void* owner) {
+                           Member& out = static_cast<Owner*>(owner)->*member;
+                           reader.ReadValue(value, out);
+                           reader.CheckLimit(out, limit);
                          }});
     return *this;
   }

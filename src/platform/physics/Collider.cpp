@@ -17,18 +17,18 @@ namespace qv {
 // The collider kinds live in headers only, so they register here with their shared base.
 QV_COMPONENT(BoxCollider, fields.Add("isTrigger", &Collider::isTrigger)
                               .Add("center", &Collider::center)
-                              .Add("size", &BoxCollider::size));
+                              .Add("size", &BoxCollider::size, FieldLimit::Positive));
 QV_COMPONENT(SphereCollider, fields.Add("isTrigger", &Collider::isTrigger)
                                  .Add("center", &Collider::center)
-                                 .Add("radius", &SphereCollider::radius));
+                                 .Add("radius", &SphereCollider::radius, FieldLimit::Positive));
 QV_COMPONENT(CapsuleCollider, fields.Add("isTrigger", &Collider::isTrigger)
                                   .Add("center", &Collider::center)
-                                  .Add("radius", &CapsuleCollider::radius)
-                                  .Add("height", &CapsuleCollider::height));
+                                  .Add("radius", &CapsuleCollider::radius, FieldLimit::Positive)
+                                  .Add("height", &CapsuleCollider::height, FieldLimit::NonNegative));
 QV_COMPONENT(CylinderCollider, fields.Add("isTrigger", &Collider::isTrigger)
                                    .Add("center", &Collider::center)
-                                   .Add("radius", &CylinderCollider::radius)
-                                   .Add("height", &CylinderCollider::height));
+                                   .Add("radius", &CylinderCollider::radius, FieldLimit::Positive)
+                                   .Add("height", &CylinderCollider::height, FieldLimit::Positive));
 QV_COMPONENT(MeshCollider, fields.Add("isTrigger", &Collider::isTrigger)
                                .Add("center", &Collider::center)
                                .Add("vertices", &MeshCollider::vertices)

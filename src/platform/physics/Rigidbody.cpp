@@ -7,7 +7,7 @@
 
 namespace qv {
 
-QV_COMPONENT(Rigidbody, fields.Add("mass", &Rigidbody::mass)
+QV_COMPONENT(Rigidbody, fields.Add("mass", &Rigidbody::mass, FieldLimit::NonNegative)
                             .Add("drag", &Rigidbody::drag)
                             .Add("angularDrag", &Rigidbody::angularDrag)
                             .Add("useGravity", &Rigidbody::useGravity)
