@@ -17,7 +17,7 @@ namespace {
 // Of a damaged record, the log shows the start.
 constexpr size_t kShownTextLength = 200;
 
-// A stored record may carry a level outside the table; the lookup must not read past it.
+// Levels set in code stay in the table; this holds the lookup there whatever the caller passes.
 int32_t ReqExpAt(int32_t level) { return GameData::ReqExp[std::clamp(level, 0, GameData::MaxLevel)]; }
 
 int32_t SaturatingAdd(int32_t a, int32_t b) {
@@ -106,9 +106,17 @@ PlayerData PlayerData::FromJson(std::string_view text) {
     return data;
   }
   ReadMember(record, "Level", data.Level);
-  // A level without its requirement takes the table's, so the next level-up stays on the curve.
-  if (!ReadMember(record, "ReqExp", data.ReqExp)) data.ReqExp = ReqExpAt(data.Level);
+  const bool levelInTable = data.Level >= 1 && data.Level <= GameData::MaxLevel;
+  if (!levelInTable) {
+    const int32_t stored = data.Level;
+    data.Level = std::clamp(stored, 1, GameData::MaxLevel);
+    qv::log::Warning("PlayerData: the stored level ", stored, " is outside the table; read as ", data.Level);
+  }
+  // A level without its requirement takes the table's, so the next level-up stays on the curve; so
+  // does a level brought back into the table, whose stored requirement belonged to another level.
+  if (!ReadMember(record, "ReqExp", data.ReqExp) || !levelInTable) data.ReqExp = ReqExpAt(data.Level);
   ReadMember(record, "Exp", data.Exp);
+  if (!levelInTable) data.Exp = std::clamp(data.Exp, 0, data.ReqExp);
   ReadMember(record, "Trophy", data.Trophy);
   return data;
 }

@@ -168,11 +168,26 @@ TEST_F(PlayerDataTest, DamagedRecordsLoadSoundly) {
   }
 }
 
-TEST_F(PlayerDataTest, StoredLevelPastTheTableDoesNotReadBeyondIt) {
-  const PlayerData loaded = PlayerData::FromJson(R"({"Level":900,"ReqExp":90000,"Exp":89999})");
-  PlayerData data = loaded;
-  EXPECT_FALSE(data.IncreaseEXP(10));
-  EXPECT_EQ(data.Level, 900);
+TEST_F(PlayerDataTest, StoredLevelOutsideTheTableIsBroughtBackWithAWarning) {
+  struct Case {
+    const char* text;
+    int32_t wantLevel, wantReqExp, wantExp;
+  };
+  const Case cases[] = {
+      {R"({"Level":900,"ReqExp":90000,"Exp":89999})", GameData::MaxLevel, GameData::ReqExp[GameData::MaxLevel],
+       GameData::ReqExp[GameData::MaxLevel]},
+      {R"({"Level":-4,"ReqExp":7,"Exp":-3})", 1, 100, 0},
+  };
+  for (const Case& c : cases) {
+    testing::LogCapture log;
+    PlayerData data = PlayerData::FromJson(c.text);
+    EXPECT_EQ(data.Level, c.wantLevel) << c.text;
+    EXPECT_EQ(data.ReqExp, c.wantReqExp) << c.text;
+    EXPECT_EQ(data.Exp, c.wantExp) << c.text;
+    EXPECT_TRUE(log.Contains("outside the table")) << c.text;
+    data.IncreaseEXP(10);
+    EXPECT_LE(data.Level, GameData::MaxLevel) << c.text;
+  }
 }
 
 }  // namespace

@@ -14,8 +14,17 @@
 namespace qv {
 namespace {
 
-// A value read as another kind than it was written gives the caller's default.
+// A value read as another kind than it was written gives the caller's default, with a warning.
 enum class StoredKind : int { Int = 0, Float = 1, String = 2 };
+
+const char* KindName(int kind) {
+  switch (kind) {
+    case static_cast<int>(StoredKind::Int): return "an integer";
+    case static_cast<int>(StoredKind::Float): return "a number";
+    case static_cast<int>(StoredKind::String): return "text";
+    default: return "an unknown kind";
+  }
+}
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
@@ -108,7 +117,13 @@ class SqlitePrefsStore::Connection {
     BindKey(select.get(), key);
     const int code = sqlite3_step(select.get());
     if (code == SQLITE_ROW) {
-      if (sqlite3_column_int(select.get(), 0) == static_cast<int>(kind)) read(select.get());
+      const int stored = sqlite3_column_int(select.get(), 0);
+      if (stored == static_cast<int>(kind)) {
+        read(select.get());
+      } else {
+        log::Warning("Preferences: \"", key, "\" holds ", KindName(stored), ", read as ",
+                     KindName(static_cast<int>(kind)), "; the default is used");
+      }
     } else if (code != SQLITE_DONE) {
       log::Error("Cannot read preference \"", key, "\" from ", path, ": ", sqlite3_errmsg(database));
     }

@@ -1,4 +1,5 @@
 // The behaviour every store shares, checked on each implementation.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,10 +8,12 @@
 
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/services/device/LogCapture.h"
 #include "platform/services/device/ScratchDirectory.h"
 
 namespace qv {
 namespace {
+using ::testing::HasSubstr;
 
 struct MemoryStoreMaker {
   std::unique_ptr<PrefsStore> Make() { return std::make_unique<MemoryPrefsStore>(); }
@@ -91,6 +94,18 @@ TYPED_TEST(PrefsStoreContractTest, ReadingAnotherKindGivesTheDefault) {
   EXPECT_EQ(this->store->GetString("float", "d"), "d");
   EXPECT_EQ(this->store->GetInt("string", -1), -1);
   EXPECT_EQ(this->store->GetFloat("string", -1.f), -1.f);
+}
+
+TYPED_TEST(PrefsStoreContractTest, ReadingAnotherKindIsWarnedAboutNotSilentlyDefaulted) {
+  this->store->SetInt("PlayerSaveData", 5);
+  LogCapture log;
+
+  EXPECT_EQ(this->store->GetString("PlayerSaveData", "d"), "d");
+
+  const auto warnings = log.At(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0].text, HasSubstr("\"PlayerSaveData\" holds an integer, read as text"));
+  EXPECT_EQ(this->store->GetInt("PlayerSaveData"), 5) << "the stored value is left as it is";
 }
 
 TYPED_TEST(PrefsStoreContractTest, WritingAnotherKindReplacesTheValue) {
