@@ -250,6 +250,19 @@ void CharacterMotor::SetPositionAndRotation(Vec3 position, Quat rotation, bool b
   SetPosition(position, bypassInterpolation);
 }
 
+void CharacterMotor::SetUpCentre(std::optional<Vec3> centre) {
+  upCentre_ = centre;
+  KeepUprightFromCentre();
+  CommitBody();
+}
+
+void CharacterMotor::KeepUprightFromCentre() {
+  if (!upCentre_) return;
+  Vec3 away = position_ - *upCentre_;
+  if (SqrMagnitude(away) < 1e-8f) return;
+  rotation_ = glm::normalize(FromToRotation(CharacterUp(), Normalized(away)) * rotation_);
+}
+
 void CharacterMotor::ForceUnground(float seconds) {
   ungroundRequested_ = true;
   ungroundTimeLeft_ = std::max(ungroundTimeLeft_, seconds);
@@ -283,9 +296,11 @@ void CharacterMotor::Simulate(float deltaTime) {
 
   if (controller_) controller_->BeforeCharacterUpdate(deltaTime);
   CarryByGround(deltaTime);
+  KeepUprightFromCentre();
   if (controller_) {
     controller_->UpdateRotation(rotation_, deltaTime);
     rotation_ = glm::normalize(rotation_);
+    KeepUprightFromCentre();
     controller_->UpdateVelocity(velocity_, deltaTime);
   }
 
@@ -297,6 +312,7 @@ void CharacterMotor::Simulate(float deltaTime) {
   GatherCandidates(displacement);
   Move(displacement, grounding_.isStableOnGround && !unground);
   ResolveOverlaps();
+  KeepUprightFromCentre();
   lastGrounding_ = grounding_;
   ProbeGround(unground);
   ReportDiscreteCollisions();

@@ -8,6 +8,11 @@
 // along the character's up (the rotation's y axis). Characters standing on anything that moves
 // (movers, moved kinematic or static bodies) are carried by its motion, not by its placements, and
 // capsules block each other.
+//
+// A character's up is its own: a motor given an up centre (the centre of a planet) keeps its up
+// pointing away from that point, so it stands, walks and snaps on round ground; without one the
+// controller alone turns it.
+#include <optional>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -42,6 +47,10 @@ class CharacterMotor {
   Vec3 InitialSimulationPosition() const { return initialPosition_; }  // at the start of the step
   Quat InitialSimulationRotation() const { return initialRotation_; }
   Vec3 CharacterUp() const { return rotation_ * axis::up; }
+  // While set, the capsule is turned upright about its foot, away from the centre, after the ground
+  // carries it, after the controller's rotation and after each move, before the ground probe.
+  void SetUpCentre(std::optional<Vec3> centre);
+  std::optional<Vec3> UpCentre() const { return upCentre_; }
   Vec3 CharacterForward() const { return rotation_ * axis::forward; }
   Vec3 CharacterRight() const { return rotation_ * axis::right; }
   float CapsuleYOffset() const { return settings_.capsuleYOffset; }
@@ -73,6 +82,7 @@ class CharacterMotor {
 
   void Simulate(float deltaTime);
   void CarryByGround(float deltaTime);
+  void KeepUprightFromCentre();
   void GatherCandidates(Vec3 displacement);
   bool IsValid(Candidate& candidate);
   bool Sweep(Vec3 from, Vec3 direction, float distance, Hit& hit, BodyId excluded = {});
@@ -101,6 +111,7 @@ class CharacterMotor {
   Vec3 interpolationStartPosition_;
   Quat interpolationStartRotation_;
   Vec3 velocity_{0};
+  std::optional<Vec3> upCentre_;
 
   GroundingReport grounding_;
   GroundingReport lastGrounding_;

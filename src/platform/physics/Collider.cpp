@@ -53,6 +53,11 @@ void Collider::Refresh() {
   CreateBody();
 }
 
+void Collider::Resize() {
+  if (!link_.id.IsValid() || link_.ownedByMotor) return;
+  PhysicsSystem::Of(world()).physics().SetShape(link_.id, Shape(transform().lossyScale()));
+}
+
 void Collider::OnEnable() {
   PhysicsSystem::Of(world()).Register(*this);
   if (!link_.ownedByMotor) CreateBody();

@@ -22,6 +22,9 @@ class Collider : public Component {
   Vec3 ClosestPoint(Vec3 point) const;
   // Rebuilds the body after a change of shape fields, trigger flag or body kind.
   void Refresh();
+  // Follows a change of the object's scale or of the shape fields in place: the body keeps its id,
+  // so characters standing on it stay carried.
+  void Resize();
 
   // The shape in world units for the given object scale.
   virtual ColliderShape Shape(Vec3 scale) const = 0;

@@ -32,6 +32,7 @@ class MotorDriver : public Component, private MotorController {
   Quat TransientRotation() const { return motor_->TransientRotation(); }
   Vec3 InitialSimulationPosition() const { return motor_->InitialSimulationPosition(); }
   Vec3 CharacterUp() const { return motor_->CharacterUp(); }
+  void SetUpCentre(std::optional<Vec3> centre) { motor_->SetUpCentre(centre); }
   Vec3 CharacterForward() const { return motor_->CharacterForward(); }
   float CapsuleYOffset() const { return motor_->CapsuleYOffset(); }
   Vec3 BaseVelocity() const { return motor_->BaseVelocity(); }

@@ -300,6 +300,20 @@ void PhysicsWorld::DestroyBody(BodyId body) {
   std::erase_if(triggerPairs_, [&](const auto& pair) { return pair.first == body || pair.second == body; });
 }
 
+void PhysicsWorld::SetShape(BodyId body, const ColliderShape& shape) {
+  BodyRecord* record = impl_->Find(body);
+  if (!record) return;
+  impl_->RemoveFromWorld(*record);
+  std::unique_ptr<btCollisionShape> old = std::move(record->shape);
+  std::unique_ptr<btTriangleIndexVertexArray> oldMesh = std::move(record->meshInterface);
+  record->meshVertices.clear();
+  record->meshIndices.clear();
+  record->shape = MakeShape(shape, *record);
+  record->object->setCollisionShape(record->shape.get());
+  impl_->ApplyType(*record);
+  impl_->AddToWorld(*record);
+}
+
 bool PhysicsWorld::IsAlive(BodyId body) const { return impl_->Find(body) != nullptr; }
 
 void PhysicsWorld::SetEnabled(BodyId body, bool enabled) {

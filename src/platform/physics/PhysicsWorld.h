@@ -39,6 +39,8 @@ class PhysicsWorld {
   // A motion: characters standing on the body ride along, and a kinematic body pushes with its speed.
   void Move(BodyId body, Vec3 position, Quat rotation);
   Bounds WorldBounds(BodyId body) const;
+  // A new size or form (a shrinking platform): the body keeps its id, so riders stay carried.
+  void SetShape(BodyId body, const ColliderShape& shape);
 
   BodyType Type(BodyId body) const;
   void SetType(BodyId body, BodyType type);
