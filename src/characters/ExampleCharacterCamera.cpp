@@ -63,11 +63,16 @@ void ExampleCharacterCamera::SetFollowTransform(qv::Transform& target) {
   planarDirection = qv::Normalized(qv::ProjectOnPlane(target.forward(), target.up()));
   if (planarDirection == qv::Vec3(0)) planarDirection = qv::axis::forward;
   currentFollowPosition = target.position();
+  followedUp = target.up();
 }
 
 void ExampleCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, qv::Vec3 rotationInput) {
   if (!followTransform || isPlayerFinish) return;
   const qv::Vec3 up = followTransform->up();
+  // Walking over round ground turns the followed point's up: the view turns with it, so it stays
+  // behind the character and level with its horizon instead of ending up looking down on it.
+  planarDirection = qv::FromToRotation(followedUp, up) * planarDirection;
+  followedUp = up;
   float yawInput = InvertX ? -rotationInput.x : rotationInput.x;
   float pitchInput = InvertY ? -rotationInput.y : rotationInput.y;
 

@@ -62,6 +62,7 @@ class ExampleCharacterCamera : public qv::Component {
   qv::Ref<qv::Transform> followTransform;
   qv::Vec3 planarDirection{0, 0, 1};
   qv::Vec3 currentFollowPosition{0};
+  qv::Vec3 followedUp{0, 1, 0};
   float targetDistance = 6;
   float currentDistance = 6;
   float targetVerticalAngle = 20;
