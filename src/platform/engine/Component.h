@@ -29,6 +29,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const { return enableApplied_; }
+  // Its own type's id in ComponentTypes, given when it is attached.
+  uint32_t typeId() const { return typeId_; }
 
   template <typename T> T* GetComponent() const;
 
@@ -59,6 +61,8 @@ class Component : public Object {
 
   GameObject* owner_ = nullptr;
   Cloner cloner_ = nullptr;
+  uint32_t typeId_ = 0;
+  uint64_t attachOrder_ = 0;  // creation order across the world
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

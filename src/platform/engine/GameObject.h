@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -84,7 +85,7 @@ template <typename T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_) {
     if (component->destroyRequested_) continue;
-    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = ComponentTypes::Cast<T>(*component)) return found;
   }
   return nullptr;
 }
@@ -94,7 +95,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& component : components_) {
     if (component->destroyRequested_) continue;
-    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    if (T* match = ComponentTypes::Cast<T>(*component)) found.push_back(match);
   }
   return found;
 }
@@ -104,7 +105,7 @@ void GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive,
   if (!includeInactive && !activeInHierarchy()) return;
   for (const auto& component : components_) {
     if (component->destroyRequested_) continue;
-    if (auto* match = dynamic_cast<T*>(component.get())) {
+    if (T* match = ComponentTypes::Cast<T>(*component)) {
       found.push_back(match);
       if (firstOnly) return;
     }

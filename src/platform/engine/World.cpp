@@ -112,6 +112,16 @@ World::ConstructionScope::~ConstructionScope() noexcept(false) {
 
 void World::OnComponentAttached(GameObject& object, Component& component) {
   components_.push_back(&component);
+  component.typeId_ = ComponentTypes::IdOf(component);
+  component.attachOrder_ = nextAttachOrder_++;
+  ComponentTypes::AnswerAll(component);
+  if (component.typeId_ >= componentsByType_.size()) componentsByType_.resize(component.typeId_ + 1);
+  ComponentsOfType& sameType = componentsByType_[component.typeId_];
+  if (!sameType.listed) {
+    sameType.listed = true;
+    typesPresent_.push_back(component.typeId_);
+  }
+  sameType.components.push_back(&component);
   if (object.constructing_ || !object.activeInHierarchy()) return;
   component.awoken_ = true;
   pendingStarts_.push_back(&component);
@@ -244,7 +254,16 @@ void World::FreeDestroyed() {
       }
     }
 
-    std::erase_if(components_, [](Component* c) { return c->destroyRequested_; });
+    std::vector<ComponentTypeId> typesLosing;
+    std::erase_if(components_, [&](Component* c) {
+      if (c->destroyRequested_) typesLosing.push_back(c->typeId_);
+      return c->destroyRequested_;
+    });
+    std::sort(typesLosing.begin(), typesLosing.end());
+    typesLosing.erase(std::unique(typesLosing.begin(), typesLosing.end()), typesLosing.end());
+    for (ComponentTypeId type : typesLosing) {
+      std::erase_if(componentsByType_[type].components, [](Component* c) { return c->destroyRequested_; });
+    }
     std::erase_if(pendingStarts_, [](Component* c) { return c->destroyRequested_; });
     std::erase_if(objects_, [&](GameObject* o) { return collected.count(o) > 0; });
     for (Component* component : components) {
@@ -331,6 +350,58 @@ void World::Step(float realDeltaSeconds) {
   FreeDestroyed();  // duplicates that a new scene brought are gone before its first frame
   scenes_.PrepareRequested();
   for (auto& system : systems_) system->Render();
+}
+
+const std::vector<ComponentTypeId>& World::TypesMatching(TypeQueryId query) const {
+  if (query >= matchingTypes_.size()) matchingTypes_.resize(query + 1);
+  MatchingTypes& cache = matchingTypes_[query];
+  if (cache.built && cache.typesSeen == typesPresent_.size() && cache.matchCount == ComponentTypes::MatchCount(query)) {
+    return cache.types;
+  }
+  cache.types.clear();
+  for (ComponentTypeId type : typesPresent_) {
+    ComponentTypes::Answer answer = ComponentTypes::Known(query, type);
+    // A type with no component left and no answer yet gets one when its next component comes.
+    const std::vector<Component*>& components = componentsByType_[type].components;
+    if (answer == ComponentTypes::Answer::Unknown && !components.empty()) {
+      answer = ComponentTypes::Resolve(query, *components.front()) ? ComponentTypes::Answer::Yes
+                                                                   : ComponentTypes::Answer::No;
+    }
+    if (answer == ComponentTypes::Answer::Yes) cache.types.push_back(type);
+  }
+  cache.built = true;
+  cache.typesSeen = typesPresent_.size();
+  cache.matchCount = ComponentTypes::MatchCount(query);
+  return cache.types;
+}
+
+std::vector<Component*> World::CollectOfType(TypeQueryId query, bool includeInactive, bool firstOnly) const {
+  std::vector<Component*> found;
+  auto counts = [includeInactive](const Component* c) {
+    return !c->destroyRequested_ && (includeInactive || c->isActiveAndEnabled());
+  };
+  int typesFound = 0;
+  for (ComponentTypeId type : TypesMatching(query)) {
+    const size_t before = found.size();
+    for (Component* component : componentsByType_[type].components) {
+      if (!counts(component)) continue;
+      if (firstOnly) {
+        if (found.empty()) {
+          found.push_back(component);
+        } else if (component->attachOrder_ < found.front()->attachOrder_) {
+          found.front() = component;
+        }
+        break;
+      }
+      found.push_back(component);
+    }
+    if (found.size() > before) ++typesFound;
+  }
+  if (typesFound > 1 && !firstOnly) {
+    std::sort(found.begin(), found.end(),
+              [](const Component* a, const Component* b) { return a->attachOrder_ < b->attachOrder_; });
+  }
+  return found;
 }
 
 GameObject* World::Find(const std::string& name) const {

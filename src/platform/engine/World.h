@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/engine/ComponentTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/SceneManager.h"
@@ -96,6 +97,9 @@ class World {
   void CollectForDestruction(GameObject& object, std::vector<GameObject*>& order);
   GameObject& CloneHierarchy(GameObject& original, Transform* parent, CloneContext& context);
   template <typename Callback> void ForEachLiveComponent(Callback callback);
+  // Live components matching the query, in creation order (only the first with firstOnly).
+  std::vector<Component*> CollectOfType(TypeQueryId query, bool includeInactive, bool firstOnly) const;
+  const std::vector<ComponentTypeId>& TypesMatching(TypeQueryId query) const;
 
   World* previousWorld_;
   TimeState time_;
@@ -104,6 +108,22 @@ class World {
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<GameObject*> objects_;        // creation order; owned, freed in FreeDestroyed
   std::vector<Component*> components_;      // creation order; null slots are compacted
+  uint64_t nextAttachOrder_ = 0;
+  // The same components by their own type, each list in creation order, and per query the types
+  // present here that match it: the finds by type read these instead of every component.
+  struct ComponentsOfType {
+    bool listed = false;  // in typesPresent_
+    std::vector<Component*> components;
+  };
+  std::vector<ComponentsOfType> componentsByType_;  // by type id
+  std::vector<ComponentTypeId> typesPresent_;       // types that ever had a component here
+  struct MatchingTypes {
+    size_t typesSeen = 0;
+    uint64_t matchCount = 0;
+    bool built = false;
+    std::vector<ComponentTypeId> types;
+  };
+  mutable std::vector<MatchingTypes> matchingTypes_;  // by query id
   std::vector<Component*> pendingStarts_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
@@ -123,23 +143,16 @@ class World {
 template <typename T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
-  for (Component* component : components_) {
-    if (!component || component->destroyRequested_) continue;
-    auto* match = dynamic_cast<T*>(component);
-    if (!match) continue;
-    if (includeInactive || component->isActiveAndEnabled()) found.push_back(match);
+  for (Component* component : CollectOfType(ComponentTypes::QueryId<T>(), includeInactive, false)) {
+    found.push_back(ComponentTypes::Cast<T>(*component));
   }
   return found;
 }
 
 template <typename T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  for (Component* component : components_) {
-    if (!component || component->destroyRequested_) continue;
-    auto* match = dynamic_cast<T*>(component);
-    if (match && (includeInactive || component->isActiveAndEnabled())) return match;
-  }
-  return nullptr;
+  std::vector<Component*> found = CollectOfType(ComponentTypes::QueryId<T>(), includeInactive, true);
+  return found.empty() ? nullptr : ComponentTypes::Cast<T>(*found.front());
 }
 
 template <typename T, typename... Args>
