@@ -63,6 +63,10 @@ qv_bad_input(prefab_nested_too_deep 1 "assets/prefabs/services/ScenesManager.jso
 qv_bad_input(names_catalogue_nested_too_deep 1 "assets/catalog/names.json: nested deeper"
   --nested assets/catalog/names.json 100000 -- ${headless_second})
 
+# Storage that stops taking writes: said once in the log and on screen, and play goes on.
+qv_bad_input(preferences_cannot_be_written 0 "ToastUI: Progress cannot be saved on this device"
+  --dir home/prefs.db-shm -- --headless --autopilot --matches 1 --seconds 400 --data-dir @WORK@/home)
+
 # Physical values that mean nothing stop the scene with the object, the component and the field.
 function(qv_bad_scene name pattern objects)
   qv_bad_input(${name} 1 "${pattern}" --file assets/scenes/Menu.json "{\"objects\": [${objects}]}"

@@ -20,6 +20,8 @@ class PrefsStore {
   virtual bool HasKey(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  // False once values can no longer outlast this run (the storage cannot be written); play goes on.
+  virtual bool KeepsValues() const { return true; }
 
   // The process-wide store. Until one is set, an in-memory store serves. SetCurrent destroys the previous
   // store (references to it dangle); an empty pointer brings back a fresh in-memory store.

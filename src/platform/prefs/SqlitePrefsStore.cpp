@@ -8,6 +8,9 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "platform/log/Log.h"
 
@@ -16,6 +19,13 @@ namespace {
 
 // A value read as another kind than it was written gives the caller's default, with a warning.
 enum class StoredKind : int { Int = 0, Float = 1, String = 2 };
+
+template <typename T>
+constexpr StoredKind KindOf() {
+  if constexpr (std::is_same_v<T, int32_t>) return StoredKind::Int;
+  if constexpr (std::is_same_v<T, float>) return StoredKind::Float;
+  return StoredKind::String;
+}
 
 const char* KindName(int kind) {
   switch (kind) {
@@ -28,7 +38,11 @@ const char* KindName(int kind) {
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
-constexpr int kBusyTimeoutMilliseconds = 2000;
+// A file another process holds is waited for this long once; after that writes queue up instead
+// of stalling frames, and are written in one go when the file is free (at the latest on closing,
+// which waits longer).
+constexpr int kFirstWaitMilliseconds = 250;
+constexpr int kClosingWaitMilliseconds = 2000;
 constexpr const char* kInMemory = ":memory:";
 
 struct FinalizeStatement {
@@ -44,6 +58,11 @@ struct StatementReset {
     sqlite3_clear_bindings(statement);
   }
 };
+
+bool IsHeld(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 bool IsDamage(int code) {
   const int primary = code & 0xff;
@@ -92,6 +111,14 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 
 }  // namespace
 
+struct SqlitePrefsStore::Change {
+  enum class Action { Set, Delete, DeleteAll };
+  Action action;
+  std::string key;
+  StoredKind kind = StoredKind::Int;
+  std::variant<int32_t, float, std::string> value;
+};
+
 class SqlitePrefsStore::Connection {
  public:
   enum class Outcome { Ready, Damaged, Failed };
@@ -135,25 +162,46 @@ class SqlitePrefsStore::Connection {
     return Run(select.get(), "read", key) == SQLITE_ROW;
   }
 
-  template <typename Bind>
-  void Store(const std::string& key, StoredKind kind, Bind bindValue) {
-    StatementReset reset{upsert.get()};
-    BindKey(upsert.get(), key);
-    sqlite3_bind_int(upsert.get(), 2, static_cast<int>(kind));
-    bindValue(upsert.get(), 3);
-    Run(upsert.get(), "store", key);
+  // One change; the SQLite result code, SQLITE_DONE when it is in the file. Failures are the
+  // caller's to report.
+  int Apply(const Change& change) {
+    sqlite3_stmt* statement = change.action == Change::Action::Set      ? upsert.get()
+                              : change.action == Change::Action::Delete ? remove.get()
+                                                                        : removeAll.get();
+    StatementReset reset{statement};
+    if (change.action != Change::Action::DeleteAll) BindKey(statement, change.key);
+    if (change.action == Change::Action::Set) {
+      sqlite3_bind_int(statement, 2, static_cast<int>(change.kind));
+      if (const auto* integer = std::get_if<int32_t>(&change.value)) {
+        sqlite3_bind_int(statement, 3, *integer);
+      } else if (const auto* number = std::get_if<float>(&change.value)) {
+        sqlite3_bind_double(statement, 3, static_cast<double>(*number));
+      } else {
+        const std::string& text = std::get<std::string>(change.value);
+        sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      }
+    }
+    return sqlite3_step(statement);
   }
 
-  void Remove(const std::string& key) {
-    StatementReset reset{remove.get()};
-    BindKey(remove.get(), key);
-    Run(remove.get(), "delete", key);
+  // Every change in one transaction, or none of them.
+  int ApplyAll(const std::vector<Change>& changes) {
+    int code = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return code;
+    for (const Change& change : changes) {
+      code = Apply(change);
+      if (code != SQLITE_DONE) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        return code;
+      }
+    }
+    code = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code == SQLITE_OK ? SQLITE_DONE : code;
   }
 
-  void RemoveAll() {
-    StatementReset reset{removeAll.get()};
-    Run(removeAll.get(), "delete", "every key");
-  }
+  void WaitWhenHeld(int milliseconds) { sqlite3_busy_timeout(database, milliseconds); }
+  std::string LastError() const { return sqlite3_errmsg(database); }
 
  private:
   explicit Connection(std::string path) : path(std::move(path)) {}
@@ -170,7 +218,7 @@ class SqlitePrefsStore::Connection {
       problem = "the file is read-only";
       return Outcome::Failed;
     }
-    sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(database, kFirstWaitMilliseconds);
     // Everything is checked before anything is written, so a file set aside is exactly as it was found.
     if (const Outcome checked = Check(problem); checked != Outcome::Ready) return checked;
     code = sqlite3_exec(database, kSchema, nullptr, nullptr, nullptr);
@@ -260,12 +308,84 @@ SqlitePrefsStore::SqlitePrefsStore(const DataDirectory& directory) {
     log::Error("Cannot use preference file ", file.string(), " (", problem,
                "); preferences will last for this run only");
     Connection::Open(kInMemory, connection, problem);
+    keepsValues = false;
+  }
+  path = file.string();
+}
+
+SqlitePrefsStore::~SqlitePrefsStore() {
+  if (pending.empty() || !keepsValues) return;
+  connection->WaitWhenHeld(kClosingWaitMilliseconds);
+  Flush();
+  if (!pending.empty()) {
+    log::Error("Preference file ", path, " is still held by another process; ", pending.size(),
+               " queued changes are lost");
   }
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() = default;
+const SqlitePrefsStore::Change* SqlitePrefsStore::Queued(const std::string& key) const {
+  for (auto change = pending.rbegin(); change != pending.rend(); ++change) {
+    if (change->action == Change::Action::DeleteAll || change->key == key) return &*change;
+  }
+  return nullptr;
+}
+
+template <typename T>
+std::optional<T> SqlitePrefsStore::QueuedValue(const std::string& key, const T& defaultValue) const {
+  const Change* change = Queued(key);
+  if (change == nullptr) return std::nullopt;
+  if (change->action != Change::Action::Set) return defaultValue;
+  if (const T* value = std::get_if<T>(&change->value)) return *value;
+  log::Warning("Preferences: \"", key, "\" holds ", KindName(static_cast<int>(change->kind)), ", read as ",
+               KindName(static_cast<int>(KindOf<T>())), "; the default is used");
+  return defaultValue;
+}
+
+void SqlitePrefsStore::Write(Change change) {
+  if (pending.empty() && keepsValues) {
+    const int code = connection->Apply(change);
+    if (code == SQLITE_DONE) return;
+    Refused(code);
+  }
+  // A newer change of the key replaces the queued one; a clearing ends every earlier change.
+  if (change.action == Change::Action::DeleteAll) {
+    pending.clear();
+  } else {
+    std::erase_if(pending, [&](const Change& queued) {
+      return queued.action != Change::Action::DeleteAll && queued.key == change.key;
+    });
+  }
+  pending.push_back(std::move(change));
+  Flush();
+}
+
+void SqlitePrefsStore::Flush() {
+  if (pending.empty() || !keepsValues) return;
+  const int code = connection->ApplyAll(pending);
+  if (code != SQLITE_DONE) {
+    Refused(code);
+    return;
+  }
+  log::Info("Preference file ", path, " is free again; ", pending.size(), " queued changes written");
+  pending.clear();
+}
+
+void SqlitePrefsStore::Refused(int code) {
+  if (IsHeld(code)) {
+    if (!held) {
+      log::Warning("Preference file ", path, " is held by another process; changes wait in a queue until it is free");
+      held = true;
+      connection->WaitWhenHeld(0);
+    }
+    return;
+  }
+  log::Error("Cannot write preference file ", path, " (", connection->LastError(),
+             "); changes are kept for this run only");
+  keepsValues = false;
+}
 
 int32_t SqlitePrefsStore::GetInt(const std::string& key, int32_t defaultValue) const {
+  if (std::optional<int32_t> queued = QueuedValue(key, defaultValue)) return *queued;
   int32_t value = defaultValue;
   connection->Find(key, StoredKind::Int, [&](sqlite3_stmt* row) {
     if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return;
@@ -280,6 +400,7 @@ int32_t SqlitePrefsStore::GetInt(const std::string& key, int32_t defaultValue) c
 }
 
 float SqlitePrefsStore::GetFloat(const std::string& key, float defaultValue) const {
+  if (std::optional<float> queued = QueuedValue(key, defaultValue)) return *queued;
   float value = defaultValue;
   connection->Find(key, StoredKind::Float, [&](sqlite3_stmt* row) {
     switch (sqlite3_column_type(row, 1)) {
@@ -301,6 +422,7 @@ float SqlitePrefsStore::GetFloat(const std::string& key, float defaultValue) con
 }
 
 std::string SqlitePrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  if (std::optional<std::string> queued = QueuedValue(key, defaultValue)) return *queued;
   std::string value = defaultValue;
   connection->Find(key, StoredKind::String, [&](sqlite3_stmt* row) {
     if (sqlite3_column_type(row, 1) != SQLITE_TEXT) return;
@@ -311,25 +433,24 @@ std::string SqlitePrefsStore::GetString(const std::string& key, const std::strin
 }
 
 void SqlitePrefsStore::SetInt(const std::string& key, int32_t value) {
-  connection->Store(key, StoredKind::Int, [&](sqlite3_stmt* row, int column) { sqlite3_bind_int(row, column, value); });
+  Write({Change::Action::Set, key, StoredKind::Int, value});
 }
 
 void SqlitePrefsStore::SetFloat(const std::string& key, float value) {
-  connection->Store(key, StoredKind::Float, [&](sqlite3_stmt* row, int column) {
-    sqlite3_bind_double(row, column, static_cast<double>(value));
-  });
+  Write({Change::Action::Set, key, StoredKind::Float, value});
 }
 
 void SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
-  connection->Store(key, StoredKind::String, [&](sqlite3_stmt* row, int column) {
-    sqlite3_bind_text(row, column, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  });
+  Write({Change::Action::Set, key, StoredKind::String, value});
 }
 
-bool SqlitePrefsStore::HasKey(const std::string& key) const { return connection->Contains(key); }
+bool SqlitePrefsStore::HasKey(const std::string& key) const {
+  if (const Change* change = Queued(key)) return change->action == Change::Action::Set;
+  return connection->Contains(key);
+}
 
-void SqlitePrefsStore::DeleteKey(const std::string& key) { connection->Remove(key); }
+void SqlitePrefsStore::DeleteKey(const std::string& key) { Write({Change::Action::Delete, key, StoredKind::Int, 0}); }
 
-void SqlitePrefsStore::DeleteAll() { connection->RemoveAll(); }
+void SqlitePrefsStore::DeleteAll() { Write({Change::Action::DeleteAll, {}, StoredKind::Int, 0}); }
 
 }  // namespace qv

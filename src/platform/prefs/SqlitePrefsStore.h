@@ -1,8 +1,13 @@
 #pragma once
 // Preferences kept in prefs.db (SQLite) in the data directory. Each Set is its own committed transaction
 // in write-ahead-log mode, so a value survives the process being killed once Set has returned.
+// While another process holds the file, changes wait in a queue (reads see them) and are written
+// together once it is free; a file that stops taking writes leaves the changes for this run only.
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/prefs/PrefsStore.h"
 #include "platform/services/device/DataDirectory.h"
@@ -31,11 +36,25 @@ class SqlitePrefsStore : public PrefsStore {
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
+  bool KeepsValues() const override { return keepsValues; }
 
  private:
   class Connection;
+  struct Change;
+
+  void Write(Change change);
+  void Flush();
+  void Refused(int code);
+  // The latest queued change that decides the key, if any.
+  const Change* Queued(const std::string& key) const;
+  template <typename T>
+  std::optional<T> QueuedValue(const std::string& key, const T& defaultValue) const;
 
   std::unique_ptr<Connection> connection;
+  std::string path;
+  std::vector<Change> pending;  // in order; empty unless the file was held or stopped taking writes
+  bool held = false;
+  bool keepsValues = true;
 };
 
 }  // namespace qv

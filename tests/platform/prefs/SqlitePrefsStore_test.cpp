@@ -242,5 +242,77 @@ TEST_F(SqlitePrefsStoreTest, WithoutAUsableDirectoryPreferencesLastForTheRun) {
   EXPECT_THAT(errors[0].text, HasSubstr("this run only"));
 }
 
+// Another process writing to prefs.db: it holds the write lock from Hold() until Release().
+class OtherWriter {
+ public:
+  explicit OtherWriter(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &db); }
+  ~OtherWriter() { sqlite3_close(db); }
+  void Hold() { sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); }
+  void Release() { sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* db = nullptr;
+};
+
+TEST_F(SqlitePrefsStoreTest, WritesToAHeldFileQueueUpAreReadBackAndLandWhenItIsFree) {
+  auto store = std::make_unique<SqlitePrefsStore>(directory);
+  store->SetInt("GOLD", 1);
+  store->SetString("NAME", "old");
+  OtherWriter other(file);
+  other.Hold();
+  LogCapture log;
+
+  store->SetInt("GOLD", 5);
+  store->SetInt("GOLD", 6);
+  store->DeleteKey("NAME");
+  store->SetFloat("VOLUME", 0.5f);
+
+  EXPECT_EQ(store->GetInt("GOLD"), 6);
+  EXPECT_FALSE(store->HasKey("NAME"));
+  EXPECT_EQ(store->GetFloat("VOLUME"), 0.5f);
+  EXPECT_EQ(SqlitePrefsStore(directory).GetInt("GOLD"), 1) << "nothing reached the file while it was held";
+  ASSERT_EQ(log.At(LogLevel::Warning).size(), 1u) << "the hold is said once, not at every write";
+  EXPECT_THAT(log.At(LogLevel::Warning)[0].text, HasSubstr("held by another process"));
+  EXPECT_TRUE(store->KeepsValues());
+
+  other.Release();
+  store->SetInt("LEVEL", 3);
+  SqlitePrefsStore reopened(directory);
+  EXPECT_EQ(reopened.GetInt("GOLD"), 6);
+  EXPECT_FALSE(reopened.HasKey("NAME"));
+  EXPECT_EQ(reopened.GetFloat("VOLUME"), 0.5f);
+  EXPECT_EQ(reopened.GetInt("LEVEL"), 3);
+  EXPECT_TRUE(log.At(LogLevel::Error).empty());
+}
+
+TEST_F(SqlitePrefsStoreTest, QueuedWritesLandOnClosingOnceTheFileIsFree) {
+  OtherWriter other(file);
+  {
+    SqlitePrefsStore store(directory);
+    other.Hold();
+    store.SetInt("GOLD", 9);
+    other.Release();
+  }
+  EXPECT_EQ(SqlitePrefsStore(directory).GetInt("GOLD"), 9);
+}
+
+TEST_F(SqlitePrefsStoreTest, AFileThatStopsTakingWritesKeepsTheRunsValuesInMemoryAndSaysSoOnce) {
+  // The shared-memory file of the write-ahead log cannot be made, so the database opens read-only.
+  std::filesystem::create_directory(Sibling(file, "-shm"));
+  LogCapture log;
+  SqlitePrefsStore store(directory);
+
+  store.SetInt("GOLD", 7);
+  store.SetString("NAME", "Rex");
+  store.SetInt("GOLD", 8);
+
+  EXPECT_EQ(store.GetInt("GOLD"), 8);
+  EXPECT_EQ(store.GetString("NAME"), "Rex");
+  EXPECT_FALSE(store.KeepsValues());
+  const std::vector<LogCapture::Line> errors = log.At(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0].text, HasSubstr("kept for this run only"));
+}
+
 }  // namespace
 }  // namespace qv
