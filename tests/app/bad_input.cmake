@@ -78,3 +78,19 @@ qv_bad_scene(ball_of_no_radius "component SphereCollider, field \"radius\": must
   "{\"name\": \"Ball\", \"components\": [{\"type\": \"SphereCollider\", \"radius\": 0}]}")
 qv_bad_scene(body_of_negative_mass "component Rigidbody, field \"mass\": must not be negative, got -3"
   "{\"name\": \"Ball\", \"components\": [{\"type\": \"SphereCollider\"}, {\"type\": \"Rigidbody\", \"mass\": -3}]}")
+
+# A signal during a fetch that never ends (a server dripping one byte every 2 s) ends the game at
+# once, headless and in a window, where the signal arrives as the window's quit.
+add_executable(dripping_console "${CMAKE_CURRENT_LIST_DIR}/dripping_console/DrippingConsole.cpp")
+target_link_libraries(dripping_console PRIVATE PkgConfig::HTTPLIB)
+qv_warnings(dripping_console)
+foreach(signal TERM INT)
+  add_test(NAME app.bad_input.signal_${signal}_during_a_dripping_fetch_headless
+    COMMAND "${CMAKE_CURRENT_LIST_DIR}/signal_during_fetch.sh" $<TARGET_FILE:quorvix> $<TARGET_FILE:dripping_console>
+            "${bad_input_work}/signal_${signal}_headless" ${signal} --headless)
+  add_test(NAME app.bad_input.signal_${signal}_during_a_dripping_fetch_in_a_window
+    COMMAND "${CMAKE_CURRENT_LIST_DIR}/signal_during_fetch.sh" $<TARGET_FILE:quorvix> $<TARGET_FILE:dripping_console>
+            "${bad_input_work}/signal_${signal}_window" ${signal})
+  set_tests_properties(app.bad_input.signal_${signal}_during_a_dripping_fetch_in_a_window
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
+endforeach()
