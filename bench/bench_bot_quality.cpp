@@ -5,7 +5,8 @@
 // and when its eliminations came. Each map a summary and whether the bots meet the bar:
 //   - courses: the round-1 quota of 20 fills before the clock in every run (a player who finishes
 //     in time holds one of the 20 places, so then 19 bots fill it); survival floors: every round
-//     ends by its rules, the survivors' target reached or the player out;
+//     ends by its rules, the survivors' target reached or the player out; Soccer: a side reaches
+//     the winning score, and both sides score in most rounds (goals per side are printed);
 //   - no bot still in the round moves less than 1 unit horizontally for more than 5 s while its
 //     brain wants it to move (a drop of 1 unit or more counts as moving; a Statues bot its brain
 //     holds still on red stands by choice);
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +38,7 @@
 #include "core/RankManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "rounds/soccer/SoccerGameManager.h"
 
 namespace {
 
@@ -96,6 +99,10 @@ struct RunResult {
   bool survival = false;
   bool targetReached = false;              // survival: the eliminations left the round's target
   std::vector<double> eliminationSeconds;  // survival: after "GO!"
+  bool soccer = false;
+  std::array<int, 2> goals{0, 0};  // Soccer: per side
+  bool scoreDecided = false;       // Soccer: a side reached the winning score
+  int playerTeam = 0;
 };
 
 // Watches one round from the frame observer: finishes as the bots report them, and for every
@@ -204,8 +211,9 @@ class RoundWatcher {
       bots_.push_back({controller, controller->index, controller->transform().position(), now});
       bots_.back().lastZ = controller->transform().position().z;
     }
+    soccer_ = world.FindObjectOfType<SoccerGameManager>();
     destinations_ = world.FindObjectOfType<DestinationManager>();
-    if (destinations_) {
+    if (destinations_ && !soccer_) {
       for (int i = 0; i < static_cast<int>(destinations_->Destinations.size()); ++i) {
         if (!destinations_->isDoorDash(i)) continue;
         const qv::Vec3 position = destinations_->getPosWithIndex(i);
@@ -254,7 +262,14 @@ class RoundWatcher {
     result_.finishers = std::min(ranks_->qualifiedCount, kQuota);
     result_.playerQualified = ranks_->playerFinishRank <= kQuota;
     result_.playerRank = result_.playerQualified ? ranks_->playerFinishRank : ranks_->PlayerRank;
-    if (result_.survival) {
+    if (const SoccerGameManager* soccer = soccer_.Get()) {
+      result_.soccer = true;
+      result_.goals = soccer->teamScore;
+      result_.scoreDecided = soccer->isGameFinish;
+      result_.playerTeam = soccer->player ? soccer->player->teamId : 0;
+      result_.playerQualified = soccer->isGameFinish && soccer->teamScore[result_.playerTeam] >= soccer->maxScoreFinishGame;
+      result_.playerRank = soccer->currentPlayerRank;
+    } else if (result_.survival) {
       result_.targetReached = ranks_->playerCount - ranks_->eliminatedCount == kQuota;
       result_.playerQualified = result_.targetReached;
       result_.playerRank = result_.targetReached ? kQuota : ranks_->playerCount - ranks_->eliminatedCount + 1;
@@ -283,6 +298,7 @@ class RoundWatcher {
   qv::Ref<RankManager> ranks_;
   std::vector<BotTrack> bots_;
   qv::Ref<DestinationManager> destinations_;
+  qv::Ref<SoccerGameManager> soccer_;
   std::vector<DoorWatch> doors_;
   RunResult result_;
 };
@@ -323,6 +339,16 @@ void PrintRun(const std::string& map, uint32_t seed, const RunResult& run) {
   std::printf("%-7s seed %3u: ", map.c_str(), seed);
   if (run.outcome == Outcome::Failed) {
     std::printf("no result: %s\n", run.problem.c_str());
+    return;
+  }
+  if (run.soccer) {
+    std::printf("%s after %5.1f s, goals blue %d orange %d | player (%s) %s, rank %d, %zu bots out",
+                run.scoreDecided ? "won on goals" : "player out  ", run.roundSeconds, run.goals[0], run.goals[1],
+                run.playerTeam == 0 ? "blue" : "orange", run.playerQualified ? "won " : "lost", run.playerRank,
+                run.eliminationSeconds.size());
+    std::printf(" | longest still %4.1f s (bot %d at x %.1f y %.1f z %.1f), over %.0f s: %d\n", run.longestStill,
+                run.longestStillBot, run.longestStillSpot.x, run.longestStillSpot.y, run.longestStillSpot.z,
+                kLongestAllowedStill, run.botsStillTooLong);
     return;
   }
   if (run.survival) {
@@ -373,11 +399,30 @@ struct MapSummary {
   std::vector<double> roundSeconds;
   std::vector<double> eliminationSpans;  // first to last elimination of each run with two or more
   int burstRuns = 0;
+  bool soccer = false;
+  int scoreDecided = 0;
+  int bothScored = 0;
+  int playerWon = 0;
+  std::array<std::vector<double>, 2> goals;  // per side, one figure per run
+  std::vector<double> botsOut;
 
   void Add(const RunResult& run) {
     ++runs;
     if (run.outcome != Outcome::RoundPlayed) {
       ++failedRuns;
+      return;
+    }
+    if (run.soccer) {
+      soccer = true;
+      if (run.scoreDecided) ++scoreDecided;
+      if (run.goals[0] > 0 && run.goals[1] > 0) ++bothScored;
+      if (run.playerQualified) ++playerWon;
+      for (size_t side = 0; side < goals.size(); ++side) goals[side].push_back(run.goals[side]);
+      botsOut.push_back(static_cast<double>(run.eliminationSeconds.size()));
+      roundSeconds.push_back(run.roundSeconds);
+      longestStill = std::max(longestStill, run.longestStill);
+      botsStillTooLong += run.botsStillTooLong;
+      if (run.botsStillTooLong > 0) ++runsWithStillBots;
       return;
     }
     if (run.survival) {
@@ -433,6 +478,37 @@ struct MapSummary {
     PrintVerdict(map, misses);
   }
 
+  // Soccer: every round decided on goals (a side at the winning score) unless the player fell
+  // off first, and both sides on the score sheet in most rounds.
+  void PrintSoccer(const std::string& map, double wallSeconds) const {
+    const int played = runs - failedRuns;
+    std::printf("%s summary, %d of %d runs played in %.1f s wall: decided on goals in %d, the player out first in "
+                "%d; both sides scored in %d; player's side won %d",
+                map.c_str(), played, runs, wallSeconds, scoreDecided, played - scoreDecided, bothScored, playerWon);
+    double total[2] = {0, 0};
+    for (size_t side = 0; side < goals.size(); ++side) {
+      for (double figure : goals[side]) total[side] += figure;
+    }
+    std::printf("; goals blue %.0f, orange %.0f", total[0], total[1]);
+    if (std::optional<Spread> seconds = SpreadOf(roundSeconds)) {
+      std::printf("; round s min %.1f med %.1f max %.1f", seconds->min, seconds->median, seconds->max);
+    }
+    if (std::optional<Spread> out = SpreadOf(botsOut)) {
+      std::printf("; bots fallen in per run min %.0f med %.0f max %.0f", out->min, out->median, out->max);
+    }
+    std::printf("; longest still %.1f s, bots over %.0f s: %d, in %d of the runs\n", longestStill,
+                kLongestAllowedStill, botsStillTooLong, runsWithStillBots);
+    std::vector<std::string> misses;
+    const std::string ofRuns = " of " + std::to_string(runs) + " runs";
+    if (failedRuns > 0) misses.push_back("no result in " + std::to_string(failedRuns) + ofRuns);
+    if (scoreDecided < played) misses.push_back("undecided on goals in " + std::to_string(played - scoreDecided) + ofRuns);
+    if (2 * bothScored <= played) misses.push_back("both sides scored in only " + std::to_string(bothScored) + ofRuns);
+    if (botsStillTooLong > 0) {
+      misses.push_back("bots stood still too long in " + std::to_string(runsWithStillBots) + ofRuns);
+    }
+    PrintVerdict(map, misses);
+  }
+
   static void PrintVerdict(const std::string& map, const std::vector<std::string>& misses) {
     if (misses.empty()) {
       std::printf("%s: meets the bar\n\n", map.c_str());
@@ -444,6 +520,10 @@ struct MapSummary {
   }
 
   void Print(const std::string& map, double wallSeconds) const {
+    if (soccer) {
+      PrintSoccer(map, wallSeconds);
+      return;
+    }
     if (survival) {
       PrintSurvival(map, wallSeconds);
       return;
@@ -483,7 +563,8 @@ struct MapSummary {
 
 int main(int argc, char** argv) {
   std::vector<std::string> maps = {"Race1",  "Race2",    "Race3",   "Race4",       "SeeSaw",
-                                   "DoorDash", "TileFall", "Hexagon", "StatuesGame", "MemoryMatching"};
+                                   "DoorDash", "TileFall", "Hexagon", "StatuesGame", "MemoryMatching",
+                                   "Soccer"};
   int seeds = 20;
   uint32_t firstSeed = 1;
   std::string assetsDir;

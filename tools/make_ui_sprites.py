@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the interface sprites (sky gradient, coin, trophy, star, glow, cloud, the player's marker,
-the Statues lights, the emotes and the six memory pictures) into assets/textures.
+the Statues lights, the Soccer sides' marks, the emotes and the six memory pictures) into assets/textures.
 
 Run from anywhere: python3 tools/make_ui_sprites.py. Only the standard library is used, so the
 pictures can be redrawn on any machine and stay the same byte for byte.
@@ -219,8 +219,22 @@ def statues_red_light():
     return statues_light("#E8384F", "#FF8A98", rounded_box(0.22, 0.42, 0.78, 0.58, 0.05))
 
 
+def soccer_mark(shape):
+    """A Soccer side's shape (circle or triangle) in its colour, in a thick dark outline."""
+    colors = {"circle": "#5FA8FF", "triangle": "#FF9A3D"}
+
+    def outline(grow):
+        if shape == "circle":
+            return circle(0.5, 0.5, 0.40 + grow)
+        return polygon([(0.5, 0.10 - grow * 2), (0.93 + grow * 1.7, 0.86 + grow), (0.07 - grow * 1.7, 0.86 + grow)])
+    return lambda: (128, 128, layered((outline(0.07), hex_color("#1E2A5C")), (outline(0.0), hex_color(colors[shape]))))
+
+
 SPRITES = {
     "UiSkyGradient": sky_gradient,
+    # The Soccer sides' marks on the scoreboard: blue circle, orange triangle, as worn over the heads.
+    "SoccerBlueCircle": soccer_mark("circle"),
+    "SoccerOrangeTriangle": soccer_mark("triangle"),
     "UiCoin": coin,
     "UiTrophy": trophy,
     "UiStar": level_star,

@@ -6,6 +6,7 @@
 #include "characters/CharacterMotion.h"
 #include "characters/ExamplePlayer.h"
 #include "characters/IBreakableDoor.h"
+#include "characters/KickableBall.h"
 #include "characters/SteppedGround.h"
 #include "characters/destination/DestinationManager.h"
 #include "characters/obstacles/SeeSawRider.h"
@@ -168,7 +169,15 @@ void CharacterController::OnGroundHit(qv::Collider& collider, qv::Vec3, qv::Vec3
 
 // A solid door throws the player back at every contact; a breakable one pushes the player through
 // once per piece.
-void CharacterController::OnMovementHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3, qv::HitStabilityReport&) {
+void CharacterController::OnMovementHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
+                                        qv::HitStabilityReport&) {
+  if (collider.CompareTag("Ball")) {
+    KickableBall* ball = collider.gameObject().GetComponentInParent<KickableBall>();
+    if (ball && player && RulesOf(DestinationManager::Instance()->currentMap).twoTeams) {
+      ball->OnHit(player->gameObject(), normal, point, player->teamId);
+    }
+    return;
+  }
   if (!collider.CompareTag("DoorDash")) return;
   IBreakableDoor* door = collider.gameObject().GetComponentInParent<IBreakableDoor>();
   if (!door) return;

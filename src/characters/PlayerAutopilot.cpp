@@ -44,7 +44,8 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   }
   const bool grounded = character->Motor->GroundingStatus().isStableOnGround;
   qv::Vec3 direction{0};
-  const bool course = !DestinationManager::Instance()->Destinations.empty();
+  // A round that guides the player's side is played by its guide, whatever its registry lists.
+  const bool course = !player.memoryMatchingManager && !DestinationManager::Instance()->Destinations.empty();
   if (course && !findsOwnWay_) {
     try {
       direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(*character, position) - position, up));

@@ -73,12 +73,16 @@ std::string GameManager::FormatClock(float seconds) {
 }
 
 void GameManager::Start() {
-  if (!_instance) _instance = this;
-  if (FPS* meter = FPS::Instance()) meter->StartRecordFPS();
+  BeginRound();
   raceMap = DestinationManager::Instance()->IsRaceMap();
   time = raceMap ? kRaceSeconds : 0;
   ShowClock();
   GameEventTracker::LogScreenViewPlaygame();
+}
+
+void GameManager::BeginRound() {
+  if (!_instance) _instance = this;
+  if (FPS* meter = FPS::Instance()) meter->StartRecordFPS();
 }
 
 void GameManager::ShowClock() {

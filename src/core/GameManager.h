@@ -60,6 +60,9 @@ class GameManager : public qv::Component {
  protected:
   void Start() override;
   void Update() override;
+  // What every round controller's scene-start step does, also one that replaces the base's: it
+  // becomes the scene's controller and the round's frame rate is recorded from here on.
+  void BeginRound();
 
  private:
   qv::Routine IntroSequence();

@@ -293,6 +293,17 @@ void RankManager::WinSoccerMap(int32_t playerRank) {
   SetTimeOver();
 }
 
+void RankManager::LoseWithRank(int32_t playerRank) {
+  if (RoundOver()) return;
+  PlayerRank = playerRank;
+  Properties& entry = PlayerEntry();
+  entry.Rank = playerRank;
+  entry.Kill();
+  ReportFinish(PlayerDataManager::kPlayerIndex, playerRank);
+  SetTimeOver();
+  StartRoutine(LoseSurvivor());
+}
+
 // The loss is reported here so that the rounds which start this themselves are on record too.
 qv::Routine RankManager::LoseSurvivor() {
   ReportRoundOver(false);

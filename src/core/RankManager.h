@@ -38,6 +38,9 @@ class RankManager : public qv::Component {
   void GameOver();
   qv::Routine LoseSurvivor();
   void WinSoccerMap(int32_t playerRank);
+  // A round that decides the player's loss by its own rules (Soccer's other side scoring its last
+  // goal): the player is out with `playerRank` and the round is over. Ignored once it is over.
+  void LoseWithRank(int32_t playerRank);
   int32_t SingleSurvivor(int32_t index);
   int32_t MultipleSurvivor(int32_t index);
   void TurnOffController();

@@ -170,6 +170,12 @@ qv_match_check(memory_round_events memory_round
 qv_match_check(memory_round_twenty_survive memory_round
   "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":21,.*\"type\":\"round_over\",\"round\":1,\"map\":5,\"playerRank\":20,\"playerQualified\":true")
 
+# Soccer: two sides of five and two balls; the first side to four goals decides the round (a
+# round-1 Soccer match is decided there), and the player's rank follows the goals.
+qv_match_run(soccer_round Soccer 3)
+qv_match_check(soccer_round_events soccer_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":10,\"scene\":\"Soccer\",\"characters\":10.*\"type\":\"rank\",\"round\":1,\"index\":49,\"rank\":([1-9]|10),\"player\":true.*\"type\":\"round_over\",\"round\":1,\"map\":10")
+
 # A match on the maps it chooses: only built ones come up, and it goes through the summary to the
 # result screen.
 qv_match_run(chosen_maps_match "" 2)

@@ -71,7 +71,21 @@ void DestinationManager::Awake() {
     ReadStartingGround();
   } else if (currentMap == Map::JumpClub) {
     ReadStartingGround();
+  } else {
+    ListArenaTargets();
   }
+}
+
+// An arena's bots chase its balls (Soccer's two): they are listed in scene order, with the
+// starting ground the bots patrol.
+void DestinationManager::ListArenaTargets() {
+  qv::World& world = gameObject().world();
+  for (qv::GameObject* object : world.FindGameObjectsWithTag("Ball")) {
+    if (auto* renderer = object->GetComponent<qv::MeshRenderer>()) Destinations.emplace_back(false, renderer);
+  }
+  if (Destinations.empty()) return;
+  lastIndex = static_cast<int>(Destinations.size()) - 1;
+  ReadStartingGround();
 }
 
 void DestinationManager::BuildCourse() {

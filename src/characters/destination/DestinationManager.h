@@ -63,6 +63,7 @@ class DestinationManager : public qv::Component {
   void BuildCourse();
   void BuildBlockRows();
   void ReadStartingGround();
+  void ListArenaTargets();
 
   static inline qv::Ref<DestinationManager> instance_;
 };

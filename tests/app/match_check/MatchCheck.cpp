@@ -1,7 +1,8 @@
 // Checks the events of headless matches (one or more --events files, each holding whole matches)
 // for what a fair match owes the player, and prints what it saw:
 //   - no two characters get the same rank in one round;
-//   - a player out in round 1 or 2 is ranked beyond that round's quota (20, 10);
+//   - a player out in round 1 or 2 is ranked beyond that round's quota (20, 10), where the round
+//     started with more characters than that;
 //   - the result screen pays for the player's last rank, and "game_over" reports that rank with
 //     "Win" only for the first three and a frame rate above 0;
 //   - the summary after each round names that round's map.
@@ -28,6 +29,7 @@ struct Round {
   int round = 0;
   int map = -1;
   std::string scene;
+  int characters = 0;  // at its start
   std::map<int, int> rankCount;  // rank -> characters given it
 };
 
@@ -60,7 +62,8 @@ class MatchReader {
   void Read(const Json& event) {
     const std::string type = event.value("type", "");
     if (type == "round_started") {
-      rounds_.push_back({event.value("round", 0), event.value("map", -1), event.value("scene", ""), {}});
+      rounds_.push_back(
+          {event.value("round", 0), event.value("map", -1), event.value("scene", ""), event.value("characters", 0), {}});
       ++tally_.rounds;
       ++tally_.roundsByNumber[rounds_.back().round];
       ++tally_.byScene[rounds_.back().scene].rounds;
@@ -74,7 +77,9 @@ class MatchReader {
       const int round = rounds_.back().round;
       const int playerRank = event.value("playerRank", -1);
       const bool qualified = event.value("playerQualified", false);
-      const int quota = QuotaOf(round);
+      // A round that starts with no more characters than its quota (Soccer's ten) decides the
+      // match by its own rules.
+      const int quota = rounds_.back().characters > QuotaOf(round) ? QuotaOf(round) : 0;
       if (!qualified) {
         ++tally_.eliminations;
         SceneFigures& figures = tally_.byScene[rounds_.back().scene];
