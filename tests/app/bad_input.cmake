@@ -79,6 +79,15 @@ qv_bad_scene(ball_of_no_radius "component SphereCollider, field \"radius\": must
 qv_bad_scene(body_of_negative_mass "component Rigidbody, field \"mass\": must not be negative, got -3"
   "{\"name\": \"Ball\", \"components\": [{\"type\": \"SphereCollider\"}, {\"type\": \"Rigidbody\", \"mass\": -3}]}")
 
+# Bodies pasted many times in one place: the game plays on and says where they are stacked.
+set(stacked_crates "{\"name\": \"Floor\", \"components\": [{\"type\": \"BoxCollider\", \"size\": [20, 1, 20]}]}")
+foreach(crate RANGE 1 20)
+  string(APPEND stacked_crates ", {\"name\": \"Crate ${crate}\", \"transform\": {\"position\": [0, 3, 0]}, "
+    "\"components\": [{\"type\": \"BoxCollider\"}, {\"type\": \"Rigidbody\", \"mass\": 1}]}")
+endforeach()
+qv_bad_input(bodies_stacked_in_one_place 0 "20 rigid bodies start at one point \\(0, 3, 0\\), the first \"Crate 1\""
+  --file assets/scenes/Menu.json "{\"objects\": [${stacked_crates}]}" -- ${headless_second} --scene Menu)
+
 # A signal during a fetch that never ends (a server dripping one byte every 2 s) ends the game at
 # once, headless and in a window, where the signal arrives as the window's quit.
 add_executable(dripping_console "${CMAKE_CURRENT_LIST_DIR}/dripping_console/DrippingConsole.cpp")

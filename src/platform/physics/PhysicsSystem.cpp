@@ -1,9 +1,13 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MotorDriver.h"
 #include "platform/physics/PhysicsMover.h"
@@ -28,6 +32,7 @@ void PhysicsSystem::Unregister(PhysicsMover& mover) { std::erase(movers_, &mover
 
 void PhysicsSystem::FixedStep(float stepSeconds) {
   SyncBodiesFromTransforms();
+  if (uncheckedColliders_) WarnAboutStackedBodies();
   for (PhysicsMover* mover : movers_) mover->Bind();
   physics_.Step(stepSeconds);
   SyncTransformsFromBodies();
@@ -64,6 +69,26 @@ void PhysicsSystem::SyncBodiesFromTransforms() {
     } else {
       physics_.Move(link.id, position, rotation);
     }
+  }
+}
+
+void PhysicsSystem::WarnAboutStackedBodies() {
+  uncheckedColliders_ = false;
+  constexpr float kSamePlaceMetres = 0.05f;
+  constexpr size_t kStackWorthAWarning = 8;
+  std::map<Place, std::vector<const Collider*>> byPlace;
+  for (const Collider* collider : colliders_) {
+    const BodyLink& link = collider->link_;
+    if (link.ownedByMotor || !link.id.IsValid() || physics_.Type(link.id) != BodyType::Dynamic) continue;
+    const Vec3 cell = glm::floor(physics_.Position(link.id) / kSamePlaceMetres);
+    byPlace[{static_cast<int>(cell.x), static_cast<int>(cell.y), static_cast<int>(cell.z)}].push_back(collider);
+  }
+  for (const auto& [place, stacked] : byPlace) {
+    if (stacked.size() < kStackWorthAWarning || !warnedPlaces_.insert(place).second) continue;
+    const Vec3 at = physics_.Position(stacked.front()->link_.id);
+    log::Warning(stacked.size(), " rigid bodies start at one point (", at.x, ", ", at.y, ", ", at.z, "), the first \"",
+                 stacked.front()->gameObject().name(), "\": they push each other apart for many steps and slow "
+                 "every one; spread them out");
   }
 }
 

@@ -3,6 +3,8 @@
 // movers, motors and rigid bodies, writes the results back to the transforms and sends trigger
 // enter and exit to the components of both objects. Between steps it shows motors and movers at
 // their interpolated poses.
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/System.h"
@@ -31,7 +33,10 @@ class PhysicsSystem : public System {
   friend class Collider;
   friend class MotorDriver;
   friend class PhysicsMover;
-  void Register(Collider& collider) { colliders_.push_back(&collider); }
+  void Register(Collider& collider) {
+    colliders_.push_back(&collider);
+    uncheckedColliders_ = true;
+  }
   void Unregister(Collider& collider);
   void Register(MotorDriver& motor) { motors_.push_back(&motor); }
   void Unregister(MotorDriver& motor);
@@ -40,11 +45,17 @@ class PhysicsSystem : public System {
   void SyncBodiesFromTransforms();
   void SyncTransformsFromBodies();
   void DispatchTriggers();
+  // Warns about dynamic bodies that start stacked at one point: they push each other apart for a
+  // long time and slow every step (a content mistake, such as a copy pasted many times in place).
+  void WarnAboutStackedBodies();
 
   PhysicsWorld physics_;
   std::vector<Collider*> colliders_;  // enabled ones, in enable order
   std::vector<MotorDriver*> motors_;
   std::vector<PhysicsMover*> movers_;
+  bool uncheckedColliders_ = false;
+  using Place = std::tuple<int, int, int>;  // a few centimetres of space
+  std::set<Place> warnedPlaces_;
 };
 
 }  // namespace qv
