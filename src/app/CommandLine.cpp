@@ -66,6 +66,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                "List the reminders waiting in the data directory, with when each is due, and exit");
   cli.add_flag("--show-leaderboard", options.showLeaderboard, "The lobby opens its leaderboard panel when it starts");
   cli.add_option("--rename", options.rename, "In the lobby, type NAME into the name panel and apply it");
+  cli.add_option("--input-script", options.inputScript, "Press keys, type and click at given moments, from this file")
+      ->check(CLI::ExistingFile);
   cli.add_option("--leaderboard", options.leaderboard,
                  "Play the monthly board on this leaderboard server (http(s)://HOST:PORT), or on this machine "
                  "again with \"local\"; the choice is kept for later runs")

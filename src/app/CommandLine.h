@@ -29,7 +29,8 @@ struct AppOptions {
   bool reportFps = false;        // print the wall-clock frame rate of the rounds' running part
   bool listNotifications = false;  // print the local notifications waiting in the data directory, exit
   bool showLeaderboard = false;  // the lobby opens its leaderboard panel when it starts
-  std::optional<std::string> rename;  // the lobby's name panel takes this name when it starts
+  std::optional<std::string> rename;
+  std::string inputScript;  // keys, typing and clicks at given moments (ScriptedInput)  // the lobby's name panel takes this name when it starts
   std::string leaderboard;  // a leaderboard server's address, or "local": kept as the setting for later runs
 };
 

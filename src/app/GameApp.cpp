@@ -69,6 +69,7 @@ int GameApp::Run() {
       return 2;
     }
     const int exitCode = options_.headless ? RunHeadless() : RunWindowed();
+    world_->NotifyApplicationQuit();
     if (exitCode == 0 && qv::EventStream::WriteFailed()) return 1;  // the record of the run is not whole
     return exitCode;
   } catch (const std::exception& failure) {
@@ -128,6 +129,14 @@ bool GameApp::SetUp(std::string& error) {
   PlayerAutopilot::Enabled = options_.autopilot;
   LeaderboardPanel::openWhenLobbyStarts = options_.showLeaderboard;
   NameChanger::nameTypedWhenLobbyStarts = options_.rename;
+  if (!options_.inputScript.empty()) {
+    try {
+      scriptedInput_ = ScriptedInput::Load(options_.inputScript);
+    } catch (const std::runtime_error& failure) {
+      error = failure.what();
+      return false;
+    }
+  }
   if (options_.matches > 0) world_->AddSystem<MatchDriver>(*world_, options_.matches, options_.doubleRewards);
   world_->scenes().SetErrorHandler([this](const std::string& message) {
     if (fatalError_.empty()) fatalError_ = message;
@@ -227,6 +236,10 @@ void WaitForWorkerAnswers() {
 
 }  // namespace
 
+void GameApp::FeedScriptedInput() {
+  if (scriptedInput_) scriptedInput_->Feed(world_->time().realTime, qv::UiSystem::Get().screenSize(), qv::Input::state());
+}
+
 int GameApp::RunHeadless() {
   if (!options_.seconds && options_.matches == 0) {
     qv::log::Error("a headless run needs an end: give --seconds S or --matches N");
@@ -235,6 +248,7 @@ int GameApp::RunHeadless() {
   auto started = std::chrono::steady_clock::now();
   auto* audio = dynamic_cast<qv::NullAudioDevice*>(qv::AudioDevice::Current());
   while (!ReachedEnd()) {
+    FeedScriptedInput();
     qv::Input::state().Publish(kSimulatedFrameSeconds);
     world_->Step(kSimulatedFrameSeconds);
     if (audio) audio->Advance(kSimulatedFrameSeconds);
@@ -299,7 +313,7 @@ int GameApp::RunWindowed() {
   while (!ReachedEnd()) {
     const auto frameStart = std::chrono::steady_clock::now();
     qv::EventPump::Result pumped = events_->Pump();
-    if (pumped.quitRequested || qv::Input::GetKeyDown(qv::KeyCode::Escape)) world_->RequestQuit();
+    if (pumped.quitRequested) world_->RequestQuit();
     if (pumped.resizedPixels) qv::UiSystem::Get().SetScreenSize(*pumped.resizedPixels);
     events_->SetTextInput(qv::UiSystem::Get().IsEditingText());
 
@@ -312,8 +326,13 @@ int GameApp::RunWindowed() {
     if (screenshot && !screenshotRequested_ && world_->time().time >= *options_.seconds - 1e-6) {
       RequestScreenshotAndQuit();
     }
+    FeedScriptedInput();
     qv::Input::state().Publish(frameSeconds);
     world_->Step(frameSeconds);
+    // Escape closes the top panel first; with none open, it leaves the game.
+    if (qv::Input::GetKeyDown(qv::KeyCode::Escape) && !qv::UiSystem::Get().keyboard().KeyUsed(qv::KeyCode::Escape)) {
+      world_->RequestQuit();
+    }
     // Simulated frames take no fixed wall time, so without the wait the picture would depend on
     // the machine's load.
     if (screenshot) WaitForWorkerAnswers();

@@ -3,9 +3,11 @@
 // loop (simulated frames when headless, the window's frames otherwise).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ScriptedInput.h"
 #include "platform/engine/World.h"
 #include "platform/input/EventPump.h"
 #include "platform/render/FontAtlas.h"
@@ -39,6 +41,7 @@ class GameApp {
   int RunWindowed();
   bool ReachedEnd() const;
   void RequestScreenshotAndQuit();
+  void FeedScriptedInput();
   bool ApplyRoundScene(std::string& error);
   bool RoundRunning() const;
   // Counts a window frame towards the running round; prints the round's line once it has ended.
@@ -51,6 +54,7 @@ class GameApp {
   std::unique_ptr<qv::EventPump> events_;
   qv::RenderAssets* renderAssets_ = nullptr;  // process-wide, installed once
   std::unique_ptr<qv::World> world_;
+  std::optional<ScriptedInput> scriptedInput_;
   qv::Object sceneListener_;
   FrameObserver frameObserver_;
   std::string fatalError_;

@@ -53,6 +53,8 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The process is about to end (the window closed, Escape, the run's end): last chance to save.
+  virtual void OnApplicationQuit() {}
 
  private:
   friend class World;

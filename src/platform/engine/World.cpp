@@ -318,6 +318,10 @@ void World::ForEachLiveComponent(Callback callback) {
   }
 }
 
+void World::NotifyApplicationQuit() {
+  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
 void World::Step(float realDeltaSeconds) {
   time_.unscaledDeltaTime = realDeltaSeconds;
   time_.realTime += realDeltaSeconds;

@@ -77,6 +77,8 @@ class World {
   void Post(std::function<void()> task);
 
   void RequestQuit() { quitRequested_ = true; }
+  // Tells every live component that the process ends; the app calls it once, after its last frame.
+  void NotifyApplicationQuit();
   bool quitRequested() const { return quitRequested_; }
   int targetFrameRate = 60;
 

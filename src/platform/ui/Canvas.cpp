@@ -8,7 +8,8 @@
 namespace qv {
 
 QV_COMPONENT(
-    Canvas, fields.Add("referenceResolution", &Canvas::referenceResolution).Add("sortingOrder", &Canvas::sortingOrder));
+    Canvas, fields.Add("referenceResolution", &Canvas::referenceResolution).Add("sortingOrder", &Canvas::sortingOrder)
+                .Add("keyboardNavigation", &Canvas::keyboardNavigation));
 
 void Canvas::Awake() { RectTransform::Of(gameObject()); }
 

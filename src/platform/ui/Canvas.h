@@ -11,6 +11,7 @@ class Canvas : public Component {
  public:
   Vec2 referenceResolution{1920, 1080};
   int sortingOrder = 0;  // canvases draw in ascending order, later ones on top
+  bool keyboardNavigation = true;  // Tab, the arrows and Return reach its elements
 
   Vec2 ScreenSize() const;   // pixels, from the world's UiSystem (the reference resolution without one)
   float ScaleFactor() const;  // screen pixels per canvas unit

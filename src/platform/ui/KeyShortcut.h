@@ -1,6 +1,7 @@
 #pragma once
 // A key that taps the element it sits on (a button), so that the screen's main action works from
-// the keyboard too. Nothing happens while the element is hidden or covered.
+// the keyboard too. Nothing happens while the element is hidden or covered, nor when the same key
+// pressed the focused element (see KeyboardNavigation).
 #include <string>
 
 #include "platform/engine/Component.h"

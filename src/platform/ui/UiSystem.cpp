@@ -155,19 +155,24 @@ void UiSystem::Frame(const TimeState&) {
   if (!firstMousePosition_) firstMousePosition_ = mouse;
   mouseMoved_ = mouseMoved_ || mouse != *firstMousePosition_;
   hovered_ = mouseMoved_ && input.touchCount() == 0 ? PressableFrom(Raycast(mouse)) : nullptr;
+  navigation_.Frame();
 }
 
-void UiSystem::TapCentre(GameObject& target) {
+GameObject* UiSystem::PressableAt(Vec2 screenPoint) const { return PressableFrom(Raycast(screenPoint)); }
+
+bool UiSystem::TapCentre(GameObject& target) {
   const auto* rect = target.GetComponent<RectTransform>();
-  if (!rect || !target.activeInHierarchy()) return;
+  if (!rect || !target.activeInHierarchy()) return false;
   const Vec2 centre = rect->ScreenRect().center();
-  if (PressableFrom(Raycast(centre)) != &target) return;
+  if (PressableAt(centre) != &target) return false;
   Press(kShortcutPointerId, centre);
   Release(kShortcutPointerId, centre, false);
+  return true;
 }
 
 void UiSystem::Press(int pointerId, Vec2 position) {
   if (pointers_.contains(pointerId)) Release(pointerId, position, true);
+  if (pointerId != kShortcutPointerId) navigation_.PointerUsed();
   GameObject* hit = Raycast(position);
   if (Selectable* focused = selected_.Get(); focused && (!hit || !hit->transform().IsChildOf(focused->transform()))) {
     Select(nullptr);
@@ -238,7 +243,37 @@ void UiSystem::Release(int pointerId, Vec2 position, bool canceled) {
   }
 }
 
-void UiSystem::Render() { BuildDrawList(); }
+void UiSystem::Render() {
+  BuildDrawList();
+  AddFocusRing();
+}
+
+// A white band edged in navy around the focused element, on top of everything: readable on any
+// colour the element or its background has.
+void UiSystem::AddFocusRing() {
+  const std::optional<Rect> focused = navigation_.FocusRing();
+  if (!focused) return;
+  const Selectable* selectable = selected_.Get();
+  const Canvas* canvas = selectable ? selectable->gameObject().GetComponentInParent<Canvas>() : nullptr;
+  const float scale = canvas ? canvas->ScaleFactor() : 1.f;
+  const auto band = [&](float outset, float width, Color color) {
+    const Rect outer{focused->min - Vec2(outset), focused->size + Vec2(2 * outset)};
+    const Rect sides[] = {{outer.min, {outer.size.x, width}},
+                          {{outer.min.x, outer.max().y - width}, {outer.size.x, width}},
+                          {outer.min, {width, outer.size.y}},
+                          {{outer.max().x - width, outer.min.y}, {width, outer.size.y}}};
+    for (const Rect& side : sides) {
+      UiDrawElement element;
+      element.kind = UiDrawElement::Kind::Image;
+      element.rect = side;
+      element.color = color;
+      drawList_.push_back(std::move(element));
+    }
+  };
+  band(kFocusRingWidth * scale, kFocusRingWidth * scale, Color::Rgb255(30, 42, 110));
+  const float navyEdge = (kFocusRingWidth - kFocusRingWhiteBand) / 2;
+  band((kFocusRingWidth - navyEdge) * scale, kFocusRingWhiteBand * scale, colors::white);
+}
 
 void UiSystem::BuildDrawList() {
   drawList_.clear();

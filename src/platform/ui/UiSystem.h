@@ -13,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/System.h"
 #include "platform/math/Math.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiDrawElement.h"
 
@@ -29,7 +30,7 @@ class UiSystem : public System {
   static constexpr int kMousePointerId = -1;
   static constexpr int kShortcutPointerId = -2;
 
-  explicit UiSystem(World& world) : world_(world) {}
+  explicit UiSystem(World& world) : world_(world), navigation_(world, *this) {}
   // The current world's, created on first use.
   static UiSystem& Get();
 
@@ -39,9 +40,11 @@ class UiSystem : public System {
 
   // The object of the topmost raycast target at the point, or null: what a press there would hit.
   GameObject* Raycast(Vec2 screenPoint) const;
+  // The element that handles a press at the point (the hit object or the first one above it).
+  GameObject* PressableAt(Vec2 screenPoint) const;
   // A tap at the centre of the target's rectangle, as a finger would make it (press, release and
-  // click); nothing when another element lies on top of it there. For key shortcuts.
-  void TapCentre(GameObject& target);
+  // click); nothing, and false, when another element lies on top of it there. For the keyboard.
+  bool TapCentre(GameObject& target);
   // True while the pointer is over an interface element or holds one it pressed: camera code
   // leaves such pointers alone.
   bool IsPointerOverUI(int pointerId) const;
@@ -53,6 +56,12 @@ class UiSystem : public System {
   Selectable* selected() const;
   void Select(Selectable* selectable);  // the previous one is told it lost focus
   bool IsEditingText() const;  // a text field has focus: show the on-screen keyboard
+
+  KeyboardNavigation& keyboard() { return navigation_; }
+  const KeyboardNavigation& keyboard() const { return navigation_; }
+  // The focus ring, in canvas units: navy edges around a white band, from the element outwards.
+  static constexpr float kFocusRingWidth = 18;
+  static constexpr float kFocusRingWhiteBand = 6;
 
   const std::vector<UiDrawElement>& drawList() const { return drawList_; }
 
@@ -85,6 +94,7 @@ class UiSystem : public System {
   void Release(int pointerId, Vec2 position, bool canceled);
   void BeginDrag(Pointer& pointer, int pointerId, Vec2 position);
   void BuildDrawList();
+  void AddFocusRing();
 
   World& world_;
   Vec2 screenSize_{1920, 1080};
@@ -94,6 +104,7 @@ class UiSystem : public System {
   std::optional<Vec2> firstMousePosition_;
   bool mouseMoved_ = false;
   std::vector<UiDrawElement> drawList_;
+  KeyboardNavigation navigation_;
 };
 
 }  // namespace qv

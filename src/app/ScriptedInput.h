@@ -1,0 +1,45 @@
+#pragma once
+// Keys, typing and clicks fed to the input at given moments, as a person at the keyboard would:
+// how scenario and screenshot runs press through the screens. One step a line, "SECONDS VERB ...",
+// SECONDS of real (simulated) time since start; blank lines and lines starting with # are skipped:
+//   2.5 key tab            tap a key (names as KeyCodeFromName reads them; "shift+tab" holds both)
+//   3 text Quorvix Fan     type the rest of the line
+//   4 click 960 540        a left click at that pixel of the screen, from its top-left corner
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/input/KeyCode.h"
+#include "platform/math/Math.h"
+
+namespace qv {
+class InputState;
+}
+
+namespace quorvix {
+
+class ScriptedInput {
+ public:
+  // Throws std::runtime_error naming the file and line of a step it cannot read.
+  static ScriptedInput Load(const std::filesystem::path& file);
+
+  // Feeds the steps due by `seconds`, and releases the keys tapped the frame before.
+  void Feed(double seconds, qv::Vec2 screenSize, qv::InputState& input);
+  bool done() const { return next_ == steps_.size() && held_.empty(); }
+
+ private:
+  enum class Verb { Key, Text, Click };
+  struct Step {
+    double seconds = 0;
+    Verb verb = Verb::Key;
+    std::vector<qv::KeyCode> keys;
+    std::string text;
+    qv::Vec2 point{0};
+  };
+
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  std::vector<qv::KeyCode> held_;
+};
+
+}  // namespace quorvix
