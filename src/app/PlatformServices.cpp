@@ -17,6 +17,7 @@
 #include "platform/services/locale/LocalizationTable.h"
 #include "platform/services/notifications/LocalNotificationService.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
+#include "profile/KeyGame.h"
 #include "profile/SettingSave.h"
 #include "profile/ToolUtils.h"
 
@@ -25,11 +26,13 @@ namespace quorvix {
 namespace {
 bool NetworkReachable() { return qv::Device::Current().InternetReachable(); }
 
-// The texts of the device's language; a language chosen on the command line that has no table is
-// said out loud, since the interface then stays in English.
+// The texts of the language chosen on the command line, else in the settings, else the device's;
+// one from the command line that has no table is said out loud, since the interface then stays in
+// English.
 void LoadTexts(const AppOptions& options, const std::filesystem::path& assets) {
   const std::string language = qv::Device::Current().Language();
-  const std::string code = qv::CodeForLanguage(language);
+  const std::string chosen = qv::PrefsStore::Current().GetString(KeyGame::LANGUAGE, "");
+  const std::string code = options.language.empty() && !chosen.empty() ? chosen : qv::CodeForLanguage(language);
   qv::LocalizationTable table =
       qv::LocalizationTable::Load(assets / "locale", code.empty() ? qv::LocalizationTable::DefaultLanguage : code);
   if (!options.language.empty() && table.Language() != code) {
@@ -37,6 +40,7 @@ void LoadTexts(const AppOptions& options, const std::filesystem::path& assets) {
                                            : "there are no texts in " + language + " (no locale/" + code + ".json)";
     qv::log::Warning("--language ", options.language, ": ", named, "; the game shows English");
   }
+  qv::log::Info("Interface texts: ", table.Language());
   qv::LocalizationTable::SetCurrent(std::move(table));
 }
 

@@ -51,6 +51,7 @@ const std::array kTable{
     PrefKey{KeyGame::USER_EMOJI_ID_UNLOCKED, PrefKind::Bool, false, true},
     // Lobby, name and daily reward; the camera default comes from the remote settings
     PrefKey{KeyGame::CAN_ROTATE_CAMERA, PrefKind::Bool, kAbsent},
+    PrefKey{KeyGame::LANGUAGE, PrefKind::String, kAbsent},
     PrefKey{KeyGame::IS_CHANGE_NAME_FREE, PrefKind::Bool, true},
     PrefKey{KeyGame::COMPLETE_DAILY_REWARD, PrefKind::Bool, false},
     PrefKey{KeyGame::LAST_DAILY_REWARD_NOTIFICATION_ID, PrefKind::String, ""sv},

@@ -40,6 +40,7 @@ class KeyGame {
   static constexpr const char* USER_EMOJI_ID_UNLOCKED = "U_EMOJI_UN";
 
   static constexpr const char* CAN_ROTATE_CAMERA = "CAN_ROTATE_CAMERA";
+  static constexpr const char* LANGUAGE = "LANGUAGE";  // the code chosen in the settings; absent: the system's
   static constexpr const char* IS_CHANGE_NAME_FREE = "IS_CHANGE_NAME_FREE";
   static constexpr const char* COMPLETE_DAILY_REWARD = "COMPLETE_DAILY_REWARD";
   static constexpr const char* LAST_DAILY_REWARD_NOTIFICATION_ID = "LAST_DAILY_REWARD_NOTIFICATION_ID";

@@ -33,9 +33,12 @@ set_tests_properties(app.no_sound_card_is_one_line PROPERTIES
 
 # A language without texts is said out loud, not passed over in silence.
 add_test(NAME app.language_without_texts_is_named
-  COMMAND quorvix --headless --seconds 1 --language French --data-dir "${scenario_home}/language")
+  COMMAND quorvix --headless --seconds 1 --language German --data-dir "${scenario_home}/language")
 set_tests_properties(app.language_without_texts_is_named PROPERTIES
-  PASS_REGULAR_EXPRESSION "--language French: there are no texts in French \\(no locale/fr.json\\); the game shows English")
+  PASS_REGULAR_EXPRESSION "--language German: there are no texts in German \\(no locale/de.json\\); the game shows English")
+add_test(NAME app.language_with_texts_is_shown
+  COMMAND quorvix --headless --seconds 1 --language French --data-dir "${scenario_home}/language")
+set_tests_properties(app.language_with_texts_is_shown PROPERTIES PASS_REGULAR_EXPRESSION "Interface texts: fr")
 add_test(NAME app.unknown_language_is_named
   COMMAND quorvix --headless --seconds 1 --language Klingon --data-dir "${scenario_home}/language")
 set_tests_properties(app.unknown_language_is_named PROPERTIES

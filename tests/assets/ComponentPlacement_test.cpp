@@ -32,8 +32,6 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"CrownStealRankManager", "the Crown Steal round's qualification; its scene is still reserved"},
     {"QuickEmoteSelectDialog", "the inventory's emote slot chooser; the inventory screen is still to come"},
     {"AnimatedButton", "the lobby panels' press animation; the inventory and shop screens are still to come"},
-    {"GlareSpin", "a lobby decoration not yet in the lobby scene"},
-    {"TwinkleImages", "a lobby decoration not yet in the lobby scene"},
     {"Rotator", "a decoration no scene uses yet"},
     {"Arrow", "an arrow over a character; the round HUD's PlayerMarker marks the player instead"},
     {"FollowObject", "keeps an object on a target; no course uses it yet"},

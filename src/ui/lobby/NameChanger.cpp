@@ -27,6 +27,7 @@ QV_COMPONENT(NameChanger, fields.Add("btnOpenNCPanel", &NameChanger::btnOpenNCPa
                               .Add("PanelName", &NameChanger::PanelName)
                               .Add("btnApplyName", &NameChanger::btnApplyName)
                               .Add("btnCloseNamePanel", &NameChanger::btnCloseNamePanel)
+                              .Add("btnSettingsNameChange", &NameChanger::btnSettingsNameChange)
                               .Add("goChangeNameFree", &NameChanger::goChangeNameFree)
                               .Add("goChangeNameAds", &NameChanger::goChangeNameAds));
 
@@ -59,6 +60,7 @@ std::string NameChanger::RefusalOf(const std::string& name) {
 
 void NameChanger::Awake() {
   if (btnOpenNCPanel) btnOpenNCPanel->onClick.AddListener([this] { OpenChangeNamePanel(); });
+  if (btnSettingsNameChange) btnSettingsNameChange->onClick.AddListener([this] { OpenChangeNamePanel(); });
   if (btnApplyName) btnApplyName->onClick.AddListener([this] { OnApplyPressed(); });
   if (btnCloseNamePanel) btnCloseNamePanel->onClick.AddListener([this] { CloseChangeNamePanel(); });
   if (PanelName) PanelName->characterLimit = kMaxNameLength;

@@ -42,6 +42,7 @@ class NameChanger : public qv::Component {
   qv::Ref<qv::InputField> PanelName;
   qv::Ref<qv::Button> btnApplyName;
   qv::Ref<qv::Button> btnCloseNamePanel;
+  qv::Ref<qv::Button> btnSettingsNameChange;  // the name button of the settings panel
   qv::Ref<qv::GameObject> goChangeNameFree;
   qv::Ref<qv::GameObject> goChangeNameAds;
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/PlayerDataManager.h"
+#include "online/LeaderboardController.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -19,7 +21,21 @@ QV_COMPONENT(StatVisual, fields.Add("nameChanger", &StatVisual::nameChanger)
                              .Add("txtTrophy", &StatVisual::txtTrophy)
                              .Add("txtGold", &StatVisual::txtGold));
 
-void StatVisual::Start() { UpdateUI(); }
+void StatVisual::Start() {
+  UpdateUI();
+  const LeaderboardController* leaderboard = LeaderboardController::Instance();
+  if (leaderboard && !leaderboard->IsSyncedDataWithRemote) StartRoutine(UpdateOnceSynced());
+}
+
+qv::Routine StatVisual::UpdateOnceSynced() {
+  for (;;) {
+    co_await qv::WaitSeconds{kSyncCheckSeconds};
+    const LeaderboardController* leaderboard = LeaderboardController::Instance();
+    if (!leaderboard) co_return;
+    if (leaderboard->IsSyncedDataWithRemote) break;
+  }
+  UpdateUI();
+}
 
 void StatVisual::UpdateUI() {
   if (const PlayerDataManager* roster = PlayerDataManager::Instance()) {

@@ -1,5 +1,7 @@
 #pragma once
 // The lobby's profile line: level, experience and its bar, trophies, gold and the player's name.
+// Until the leaderboard has merged the cloud's record into the profile it looks again every
+// kSyncCheckSeconds, and shows the merged values once that is done.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -14,6 +16,8 @@ class NameChanger;
 
 class StatVisual : public qv::Component {
  public:
+  static constexpr float kSyncCheckSeconds = 0.5f;
+
   void UpdateUI();
 
   qv::Ref<NameChanger> nameChanger;
@@ -25,6 +29,9 @@ class StatVisual : public qv::Component {
 
  protected:
   void Start() override;
+
+ private:
+  qv::Routine UpdateOnceSynced();
 };
 
 }  // namespace quorvix

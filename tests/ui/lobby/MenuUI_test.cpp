@@ -1,5 +1,7 @@
 #include "ui/lobby/MenuUI.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +9,11 @@
 #include "ui/UiFixture.h"
 #include "core/PlayerDataManager.h"
 #include "core/ScenesManager.h"
+#include "online/LeaderboardController.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/services/locale/LocalizationTable.h"
+#include "profile/KeyGame.h"
+#include "profile/PlayerPrefX.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/scene/BlobShadowCaster.h"
 #include "platform/ui/Button.h"
@@ -170,6 +177,94 @@ TEST_F(MenuUITest, StatsShowLevelExperienceTrophiesAndGold) {
   EXPECT_FLOAT_EQ(stats->imgExpFill->fillAmount, 0.25f);
   EXPECT_EQ(stats->txtTrophy->text, "17");
   EXPECT_EQ(stats->txtGold->text, "250");
+}
+
+// The month of a season is its last two digits; anything that is not a month titles January.
+TEST(MenuUISeason, TheLastTwoDigitsNameTheMonth) {
+  const struct {
+    int64_t season;
+    const char* key;
+  } cases[] = {{202301, "SeasonRanking/JANUARY"}, {202212, "SeasonRanking/DECEMBER"}, {202205, "SeasonRanking/MAY"},
+               {202313, "SeasonRanking/JANUARY"}, {202300, "SeasonRanking/JANUARY"}, {7, "SeasonRanking/JANUARY"}};
+  for (const auto& c : cases) EXPECT_EQ(MenuUI::SeasonMonthKey(c.season), c.key) << c.season;
+}
+
+class MenuUISeasonTest : public MenuUITest {
+ protected:
+  MenuUISeasonTest() {
+    qv::LocalizationTable::SetCurrent(
+        qv::LocalizationTable::Load(std::filesystem::path(QV_SOURCE_DIR) / "assets" / "locale", "en"));
+    qv::World::ConstructionScope scope(world);
+    leaderboard = &world.CreateObject("LeaderboardController").AddComponent<LeaderboardController>();
+    roster->PlayerData.SetTrophy(75);
+  }
+
+  // The lobby starts with the stored and the remote month.
+  MenuUI& LobbyStarts(int64_t storedMonth, int64_t remoteMonth) {
+    PlayerPrefX::SetLong(KeyGame::CURRENT_MONTH_RANK, storedMonth);
+    roster->rankingMonth = remoteMonth;
+    MenuUI& menu = CreateLobby();
+    {
+      qv::World::ConstructionScope scope(world);
+      seasonPanel = &world.CreateObject("NewSeason");
+      seasonPanel->SetActive(false);
+      menu.goNewSeasonPanel = seasonPanel;
+      menu.txtNewSeasonLocalize = &world.CreateObject("Message").AddComponent<qv::Text>();
+    }
+    Step();
+    return menu;
+  }
+
+  ~MenuUISeasonTest() override { qv::LocalizationTable::SetCurrent({}); }
+
+  LeaderboardController* leaderboard = nullptr;
+  qv::GameObject* seasonPanel = nullptr;
+};
+
+TEST_F(MenuUISeasonTest, AJanuaryAfterADecemberOpensANewSeasonTitledJanuary) {
+  MenuUI& menu = LobbyStarts(202212, 202301);
+  EXPECT_EQ(PlayerPrefX::GetLong(KeyGame::CURRENT_MONTH_RANK), 202301);
+  EXPECT_EQ(roster->PlayerData.Trophy, 0);
+  EXPECT_FALSE(PlayerPrefX::GetBool(KeyGame::OPENED_NEW_SEASON_RANKING, true)) << "the badge shows again";
+  EXPECT_EQ(leaderboard->RootUserScoreDataPathkey, "202301");
+  EXPECT_TRUE(seasonPanel->activeSelf());
+  EXPECT_EQ(menu.txtNewSeasonLocalize->text, "The JANUARY season has begun!");
+
+  menu.ReAnimatePopupLeaderboard();
+  EXPECT_FALSE(seasonPanel->activeSelf());
+  Seconds(MenuUI::kReAnimateSeconds + 0.05);
+  EXPECT_TRUE(seasonPanel->activeSelf()) << "shown again to replay its opening";
+}
+
+TEST_F(MenuUISeasonTest, AMonth13TitlesTheSeasonJanuary) {
+  MenuUI& menu = LobbyStarts(202212, 202213);
+  EXPECT_EQ(menu.txtNewSeasonLocalize->text, "The JANUARY season has begun!");
+}
+
+TEST_F(MenuUISeasonTest, AnOlderRemoteMonthChangesNothing) {
+  LobbyStarts(202301, 202212);
+  EXPECT_EQ(PlayerPrefX::GetLong(KeyGame::CURRENT_MONTH_RANK), 202301);
+  EXPECT_EQ(roster->PlayerData.Trophy, 75);
+  EXPECT_TRUE(PlayerPrefX::GetBool(KeyGame::OPENED_NEW_SEASON_RANKING, true));
+  EXPECT_FALSE(seasonPanel->activeSelf());
+}
+
+// The player's entry goes to the board only once the found flag exists: absent, nothing is
+// written; false, the entry is added and the flag set.
+TEST_F(MenuUISeasonTest, NoLeaderboardEntryWithoutTheFoundFlag) {
+  const auto entries = [this] {
+    return std::count_if(logLines.begin(), logLines.end(),
+                         [](const std::string& line) { return line.find("AddUserScore") != std::string::npos; });
+  };
+  LobbyStarts(202205, 202205);
+  Seconds(1);
+  EXPECT_FALSE(qv::PrefsStore::Current().HasKey(LeaderboardController::IsFoundUserInRemoteKey));
+  EXPECT_EQ(entries(), 0);
+
+  PlayerPrefX::SetBool(LeaderboardController::IsFoundUserInRemoteKey, false);
+  CreateLobby();
+  Step();
+  EXPECT_TRUE(PlayerPrefX::GetBool(LeaderboardController::IsFoundUserInRemoteKey));
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ LocalizationTable& CurrentTable() {
 
 LocalizationTable LocalizationTable::Load(const std::filesystem::path& localeDirectory, std::string_view language) {
   LocalizationTable table;
+  table.directory_ = localeDirectory;
   const std::string english(DefaultLanguage);
   if (auto texts = ReadTexts(localeDirectory / (english + ".json"))) {
     table.english_ = std::move(*texts);
@@ -126,6 +127,15 @@ std::string LocalizationTable::Get(std::string_view key, const Parameters& param
 
 const LocalizationTable& LocalizationTable::Current() { return CurrentTable(); }
 
-void LocalizationTable::SetCurrent(LocalizationTable table) { CurrentTable() = std::move(table); }
+namespace {
+uint64_t revision = 0;
+}  // namespace
+
+void LocalizationTable::SetCurrent(LocalizationTable table) {
+  CurrentTable() = std::move(table);
+  ++revision;
+}
+
+uint64_t LocalizationTable::Revision() { return revision; }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // Interface texts by key, from assets/locale/<language>.json (one flat JSON object of key to text).
 // Texts may hold named parameters written {NAME}. A key missing from the language falls back to
 // English, then to the key's text after its last "/" ("Script/Cancel!" gives "Cancel!").
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ class LocalizationTable {
 
   // The language whose file was read; DefaultLanguage when only English serves.
   const std::string& Language() const { return language_; }
+  // The folder the table was read from, where the other languages are too.
+  const std::filesystem::path& Directory() const { return directory_; }
 
   bool Contains(std::string_view key) const;
   std::string Get(std::string_view key) const;
@@ -36,6 +39,8 @@ class LocalizationTable {
   // The table of the process; empty until the app sets one.
   static const LocalizationTable& Current();
   static void SetCurrent(LocalizationTable table);
+  // Counts SetCurrent calls, so that shown texts can tell the language changed.
+  static uint64_t Revision();
 
  private:
   using Texts = std::unordered_map<std::string, std::string>;
@@ -43,6 +48,7 @@ class LocalizationTable {
   const std::string* Find(std::string_view key) const;
 
   std::string language_ = std::string(DefaultLanguage);
+  std::filesystem::path directory_;
   Texts texts_;
   Texts english_;
 };
