@@ -306,3 +306,23 @@ add_test(NAME app.rename_with_watched_video_is_kept
 set_tests_properties(app.rename_with_watched_video_is_kept PROPERTIES
   FIXTURES_REQUIRED rename_paid
   PASS_REGULAR_EXPRESSION "AddUserScore Name: Paid Name,")
+
+# A person at the keyboard presses through the lobby (tests/app/fixtures/lobby/walkthrough.txt):
+# renames, mutes the music, switches to French, opens and closes the board and takes the gold for a
+# video, every panel opened and closed by keys. A restart over the same data folder finds it all.
+set(lobby_expect "${CMAKE_CURRENT_LIST_DIR}/ExpectInOutput.cmake")
+add_test(NAME app.lobby_keyboard_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/lobby-keyboard")
+set_tests_properties(app.lobby_keyboard_fresh_home PROPERTIES FIXTURES_SETUP lobby_keyboard_home)
+add_test(NAME app.lobby_keyboard_walkthrough
+  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:quorvix>
+          "-DARGS=--headless|--seed|3|--seconds|26|--log-level|debug|--data-dir|${scenario_home}/lobby-keyboard|--input-script|${CMAKE_CURRENT_LIST_DIR}/fixtures/lobby/walkthrough.txt"
+          "-DEXPECT=Keyboard pressed: NameButton\n.*Keyboard pressed: Apply\n.*Keyboard pressed: SettingsButton\n.*Keyboard pressed: Music\n.*Keyboard pressed: Language\n.*Keyboard pressed: French\n.*Keyboard pressed: Close\n.*Keyboard pressed: Close\n.*Keyboard pressed: Trophies\n.*Keyboard pressed: Close\n.*Keyboard pressed: PlusGold\n.*Keyboard pressed: Watch|Interface texts: fr \\(chosen in the settings\\)"
+          -P ${lobby_expect})
+set_tests_properties(app.lobby_keyboard_walkthrough PROPERTIES
+  FIXTURES_REQUIRED lobby_keyboard_home FIXTURES_SETUP lobby_keyboard_done)
+add_test(NAME app.lobby_keyboard_kept_after_restart
+  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:quorvix>
+          "-DARGS=--headless|--seed|3|--seconds|8|--log-level|info|--data-dir|${scenario_home}/lobby-keyboard"
+          "-DEXPECT=Interface texts: fr|Settings: music off, sound on|AddUserScore Name: Quorvix Fan, .*Coin: 100"
+          -P ${lobby_expect})
+set_tests_properties(app.lobby_keyboard_kept_after_restart PROPERTIES FIXTURES_REQUIRED lobby_keyboard_done)

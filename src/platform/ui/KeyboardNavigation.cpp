@@ -145,7 +145,7 @@ void KeyboardNavigation::Frame() {
     }
   }
   if (Input::GetKeyDown(KeyCode::Return) && !wasEditing && focusVisible_) {
-    if (Selectable* focused = Focused(); focused && IsReachable(*focused) && ui_.TapCentre(focused->gameObject())) {
+    if (Selectable* focused = Focused(); focused && IsReachable(*focused) && Press(focused->gameObject())) {
       used_.push_back(KeyCode::Return);
     }
   }
@@ -153,10 +153,16 @@ void KeyboardNavigation::Frame() {
   if (Input::GetKeyDown(KeyCode::Escape) && wasEditing) used_.push_back(KeyCode::Escape);
   for (const Shortcut& shortcut : shortcuts_) {
     if (!shortcut.target || KeyUsed(shortcut.key)) continue;
-    if (ui_.TapCentre(*shortcut.target)) used_.push_back(shortcut.key);
+    if (Press(*shortcut.target)) used_.push_back(shortcut.key);
   }
   shortcuts_.clear();
   editingAtFrameEnd_ = ui_.IsEditingText();
+}
+
+bool KeyboardNavigation::Press(GameObject& target) {
+  if (!ui_.TapCentre(target)) return false;
+  log::Debug("Keyboard pressed: ", target.name());
+  return true;
 }
 
 std::optional<Rect> KeyboardNavigation::FocusRing() const {

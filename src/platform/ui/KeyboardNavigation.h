@@ -49,6 +49,7 @@ class KeyboardNavigation {
   bool Step(int direction);
   bool Move(Vec2 direction);
   void Focus(Selectable* selectable);
+  bool Press(GameObject& target);
   Selectable* Focused() const;
 
   World& world_;

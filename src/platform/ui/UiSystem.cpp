@@ -172,10 +172,13 @@ bool UiSystem::TapCentre(GameObject& target) {
 
 void UiSystem::Press(int pointerId, Vec2 position) {
   if (pointers_.contains(pointerId)) Release(pointerId, position, true);
-  if (pointerId != kShortcutPointerId) navigation_.PointerUsed();
   GameObject* hit = Raycast(position);
-  if (Selectable* focused = selected_.Get(); focused && (!hit || !hit->transform().IsChildOf(focused->transform()))) {
-    Select(nullptr);
+  // A key's tap leaves the keyboard's focus where it is; a finger or the mouse takes it away.
+  if (pointerId != kShortcutPointerId) {
+    navigation_.PointerUsed();
+    if (Selectable* focused = selected_.Get(); focused && (!hit || !hit->transform().IsChildOf(focused->transform()))) {
+      Select(nullptr);
+    }
   }
   Pointer& pointer = pointers_[pointerId];
   pointer.pressPosition = position;

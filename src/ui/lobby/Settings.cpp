@@ -26,7 +26,8 @@ QV_COMPONENT(Settings, fields.Add("toggleSound", &Settings::toggleSound)
                            .Add("btnClose", &Settings::btnClose)
                            .Add("btnRateUs", &Settings::btnRateUs)
                            .Add("ChangeLanguagePanel", &Settings::ChangeLanguagePanel)
-                           .Add("btnLanguage", &Settings::btnLanguage));
+                           .Add("btnLanguage", &Settings::btnLanguage)
+                           .Add("btnCloseLanguage", &Settings::btnCloseLanguage));
 
 void Settings::Awake() {
   if (SettingButton) SettingButton->onClick.AddListener([this] { OpenSettings(); });
@@ -37,6 +38,7 @@ void Settings::Awake() {
     });
   }
   if (btnLanguage) btnLanguage->onClick.AddListener([this] { OpenLanguages(); });
+  if (btnCloseLanguage) btnCloseLanguage->onClick.AddListener([this] { CloseLanguages(); });
   if (toggleSound) toggleSound->onValueChanged.AddListener([this](bool on) {
       ApplySound(on);
       SaveFlags();
@@ -106,6 +108,10 @@ void Settings::CloseSettings() {
 
 void Settings::OpenLanguages() {
   if (ChangeLanguagePanel) ChangeLanguagePanel->SetActive(true);
+}
+
+void Settings::CloseLanguages() {
+  if (ChangeLanguagePanel) ChangeLanguagePanel->SetActive(false);
 }
 
 void Settings::OnDisable() { SettingSave::Save(); }

@@ -22,6 +22,7 @@ class Settings : public qv::Component {
   void OpenSettings();
   void CloseSettings();
   void OpenLanguages();
+  void CloseLanguages();
 
   qv::Ref<qv::Toggle> toggleSound;
   qv::Ref<qv::Toggle> toggleMusic;
@@ -33,6 +34,7 @@ class Settings : public qv::Component {
   qv::Ref<qv::Button> btnRateUs;
   qv::Ref<qv::GameObject> ChangeLanguagePanel;
   qv::Ref<qv::Button> btnLanguage;
+  qv::Ref<qv::Button> btnCloseLanguage;
 
  protected:
   void Awake() override;
