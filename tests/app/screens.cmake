@@ -127,3 +127,52 @@ qv_screen(leaderboard board "scene_loaded.*Menu" 1500
   "first place medal@441,380,14,16:${yellow}>=0.5"
   "rows@850,450,300,40:white>=0.6"
   "own row@850,945,400,50:#FFE08A~30>=0.5")
+
+# The lobby's panels, each opened from the keyboard as a person would (tests/app/fixtures/lobby),
+# SECONDS after start; ARGS are the game's further options joined by "|".
+set(lobby_scripts "${CMAKE_CURRENT_LIST_DIR}/fixtures/lobby")
+function(qv_lobby_screen name seconds args)
+  set(picture "${screens_home}/${name}.png")
+  add_test(NAME app.screens.${name}_shot
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:quorvix> -DHOME=${screens_home}/${name}-home
+            "-DARGS=--screenshot|${picture}|--seconds|${seconds}|${args}" -P ${screens_script})
+  set_tests_properties(app.screens.${name}_shot PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" FIXTURES_SETUP screen_${name})
+  add_test(NAME app.screens.${name} COMMAND screen_check ${picture} --min-colours 8 ${ARGN})
+  set_tests_properties(app.screens.${name} PROPERTIES FIXTURES_REQUIRED screen_${name})
+endfunction()
+
+set(panel_blue "#4A6CF7~30")
+set(focus_navy "#1E2A6E~40")
+qv_lobby_screen(lobby_focus 5 "--input-script|${lobby_scripts}/focus_play.txt"
+  "focus ring over the play button@1400,792,380,18:${focus_navy}>=0.35"
+  "play button@1400,840,380,60:${yellow}>=0.15")
+qv_lobby_screen(settings_panel 7.5 "--input-script|${lobby_scripts}/settings.txt"
+  "header@620,130,680,100:${panel_blue}>=0.4"
+  "focus ring on the music row@560,270,800,18:${focus_navy}>=0.3"
+  "music box@1268,308,66,66:#2B3A8C~40>=0.1"
+  "check marks@1268,300,66,440:#2BA84A~50>=0.015"
+  "rate button@1160,830,160,50:${yellow}>=0.25"
+  "frame below the buttons@500,935,920,25:#F4F6FF~12>=0.8")
+qv_lobby_screen(language_panel 7.5 "--input-script|${lobby_scripts}/language.txt"
+  "header@620,340,680,80:${panel_blue}>=0.4"
+  "English button@640,570,260,100:white>=0.5"
+  "French button@1020,570,260,100:white>=0.5"
+  "English check@900,536,36,36:#2BA84A~40>=0.6"
+  "no French check@1246,536,36,36:#2BA84A~40<=0.05")
+qv_lobby_screen(gold_offer_panel 7.5 "--input-script|${lobby_scripts}/gold_offer.txt"
+  "header@620,260,600,100:${panel_blue}>=0.4"
+  "coin@790,450,100,100:${yellow}>=0.3"
+  "plus 100@930,460,250,80:${yellow}>=0.2"
+  "watch button@800,690,320,70:${green}>=0.5")
+qv_lobby_screen(name_panel 7.5 "--input-script|${lobby_scripts}/name.txt"
+  "header@620,280,600,100:${panel_blue}>=0.4"
+  "focus ring on the field@640,436,640,14:${focus_navy}>=0.3"
+  "OK button@800,660,300,70:${green}>=0.5"
+  "free marker@1110,630,110,36:${yellow}>=0.4")
+# A remote month past the stored one opens the season's panel as the lobby starts.
+qv_lobby_screen(new_season_panel 5 "--remote-config|${CMAKE_CURRENT_LIST_DIR}/fixtures/remote/new_season.json"
+  "header@560,230,800,110:${panel_blue}>=0.45"
+  "trophy@920,420,80,80:#FFC93C~60>=0.2"
+  "message@600,565,720,40:#2B3A8C~40>=0.08"
+  "OK button@830,740,260,60:${green}>=0.5")
