@@ -10,25 +10,15 @@ namespace quorvix {
 
 QV_COMPONENT(AudioManager);
 
-namespace {
-
-// Synthesising takes a moment: once per process, on first need.
-const SoundCatalogue& Catalogue() {
-  static const SoundCatalogue catalogue = SoundCatalogue::Build();
-  return catalogue;
-}
-
-}  // namespace
-
 void AudioManager::Initial() {
   if (SoundClips.empty()) {
     for (int index = 0; index < kSoundFXCount; ++index) {
-      SoundClips.push_back(Catalogue().Effect(static_cast<SoundFX>(index)));
+      SoundClips.push_back(SoundCatalogue::Current().Effect(static_cast<SoundFX>(index)));
     }
   }
   if (MusicClips.empty()) {
     for (int index = 0; index < kMusicTrackCount; ++index) {
-      MusicClips.push_back(Catalogue().Music(static_cast<MusicTrack>(index)));
+      MusicClips.push_back(SoundCatalogue::Current().Music(static_cast<MusicTrack>(index)));
     }
   }
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -19,19 +22,42 @@ float Interpolate(float before, float from, float to, float after, float t) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, std::vector<int16_t> samples)
-    : name(std::move(name)), channels(channels == 2 ? 2 : 1),
-      samples(std::make_shared<const std::vector<int16_t>>(std::move(samples))) {}
+    : name(std::move(name)), channels(channels == 2 ? 2 : 1), store(std::make_shared<Store>()) {
+  frames = samples.size() / this->channels;
+  store->samples = std::move(samples);
+}
 
-size_t AudioClip::FrameCount() const { return samples ? samples->size() / channels : 0; }
+AudioClip::AudioClip(std::string name, int channels, size_t frameCount, std::function<std::vector<int16_t>()> make)
+    : name(std::move(name)), channels(channels == 2 ? 2 : 1), frames(frameCount), store(std::make_shared<Store>()) {
+  store->make = std::move(make);
+}
+
+const std::vector<int16_t>& AudioClip::Made() const {
+  Store& made = *store;
+  std::call_once(made.made, [&] {
+    if (!made.make) return;
+    std::vector<int16_t> samples = made.make();
+    if (samples.size() != frames * channels) {
+      throw std::logic_error("the clip '" + name + "' was made " + std::to_string(samples.size() / channels) +
+                             " frames long instead of " + std::to_string(frames));
+    }
+    made.samples = std::move(samples);
+    made.make = nullptr;
+  });
+  return made.samples;
+}
+
+size_t AudioClip::FrameCount() const { return frames; }
 
 float AudioClip::LengthSeconds() const { return static_cast<float>(FrameCount()) / kSampleRate; }
 
 std::span<const int16_t> AudioClip::Samples() const {
-  if (!samples) return {};
-  return {samples->data(), FrameCount() * channels};
+  if (!store) return {};
+  const std::vector<int16_t>& samples = Made();
+  return {samples.data(), FrameCount() * channels};
 }
 
-int16_t AudioClip::Sample(size_t frame, int channel) const { return (*samples)[frame * channels + channel]; }
+int16_t AudioClip::Sample(size_t frame, int channel) const { return Made()[frame * channels + channel]; }
 
 int AudioClip::Peak() const {
   int peak = 0;

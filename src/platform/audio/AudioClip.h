@@ -1,9 +1,12 @@
 #pragma once
 // A sound held in memory: 16-bit PCM at 44.1 kHz, mono or stereo, frames interleaved. Copies are
-// cheap and share the samples, so a device can keep a clip alive while it plays.
+// cheap and share the samples, so a device can keep a clip alive while it plays. A clip may also
+// be made on first use: its length is known at once, its samples are made when first read.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +20,9 @@ class AudioClip {
   AudioClip() = default;
   // channels is 1 or 2; samples holds whole frames.
   AudioClip(std::string name, int channels, std::vector<int16_t> samples);
+  // Made on first read, once, from whichever thread reads first; make must give frameCount whole
+  // frames, or reading throws std::logic_error.
+  AudioClip(std::string name, int channels, size_t frameCount, std::function<std::vector<int16_t>()> make);
 
   const std::string& Name() const { return name; }
   int Channels() const { return channels; }
@@ -35,7 +41,15 @@ class AudioClip {
  private:
   std::string name;
   int channels = 1;
-  std::shared_ptr<const std::vector<int16_t>> samples;
+  struct Store {
+    std::once_flag made;
+    std::function<std::vector<int16_t>()> make;  // empty once made
+    std::vector<int16_t> samples;
+  };
+  const std::vector<int16_t>& Made() const;
+
+  size_t frames = 0;
+  std::shared_ptr<Store> store;
 };
 
 }  // namespace qv

@@ -35,6 +35,10 @@ class AudioDevice {
   virtual void SetEffectsVolume(float volume) = 0;
   virtual float EffectsVolume() const = 0;
 
+  // Whether played clips are heard, their samples read; a device that only keeps account of what
+  // plays reads their names and lengths alone.
+  virtual bool PlaysAloud() const = 0;
+
   // The process-wide device: null until the app sets one. SetCurrent destroys the previous one.
   static AudioDevice* Current();
   static void SetCurrent(std::unique_ptr<AudioDevice> device);

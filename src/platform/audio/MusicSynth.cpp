@@ -54,12 +54,16 @@ int NoteSteps(size_t count, size_t step, IsHold isHold) {
 
 
 AudioClip MusicSynth::MakeLoop(const MusicSheet& sheet, std::string name) {
-  return MusicSynth(sheet).Render().ToClip(std::move(name));
+  return AudioClip(std::move(name), 2, LoopFrames(sheet), [&sheet] { return MusicSynth(sheet).Render().ToSamples(); });
 }
 
 MusicSynth::MusicSynth(const MusicSheet& sheet)
     : sheet(sheet), chords(Tokens(sheet.chords)), stepSeconds(60.f / sheet.bpm / 4.f),
-      bars(static_cast<int>(chords.size())), loop(2, SampleBuffer::FramesOf(bars * 16 * stepSeconds)) {}
+      bars(static_cast<int>(chords.size())), loop(2, LoopFrames(sheet)) {}
+
+size_t MusicSynth::LoopFrames(const MusicSheet& sheet) {
+  return SampleBuffer::FramesOf(static_cast<float>(Tokens(sheet.chords).size()) * 16 * (60.f / sheet.bpm / 4.f));
+}
 
 SampleBuffer MusicSynth::Render() {
   AddDrums();

@@ -40,10 +40,13 @@ struct MusicSheet {
 
 class MusicSynth {
  public:
+  // The loop is rendered when its samples are first read (see AudioClip); the sheet must outlive
+  // the clip.
   static AudioClip MakeLoop(const MusicSheet& sheet, std::string name);
 
  private:
   explicit MusicSynth(const MusicSheet& sheet);
+  static size_t LoopFrames(const MusicSheet& sheet);  // whole bars
 
   SampleBuffer Render();
   void AddDrums();

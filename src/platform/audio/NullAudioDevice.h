@@ -35,6 +35,8 @@ class NullAudioDevice final : public AudioDevice {
   void SetEffectsVolume(float volume) override;
   float EffectsVolume() const override { return effectsVolume; }
 
+  bool PlaysAloud() const override { return false; }
+
   void Advance(float seconds);
 
   // Effects in the order they were played; those dropped while muted are not among them.

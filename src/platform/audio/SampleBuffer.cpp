@@ -81,12 +81,14 @@ void SampleBuffer::FadeEdges(float seconds) {
   }
 }
 
-AudioClip SampleBuffer::ToClip(std::string name) const {
+std::vector<int16_t> SampleBuffer::ToSamples() const {
   std::vector<int16_t> samples(data.size());
   for (size_t i = 0; i < data.size(); ++i) {
     samples[i] = static_cast<int16_t>(std::lround(std::clamp(data[i], -1.f, 1.f) * 32767.f));
   }
-  return AudioClip(std::move(name), channels, std::move(samples));
+  return samples;
 }
+
+AudioClip SampleBuffer::ToClip(std::string name) const { return AudioClip(std::move(name), channels, ToSamples()); }
 
 }  // namespace qv

@@ -33,6 +33,7 @@ class SampleBuffer {
   // Ramps the first and last moments from and to silence.
   void FadeEdges(float seconds);
 
+  std::vector<int16_t> ToSamples() const;
   AudioClip ToClip(std::string name) const;
 
  private:

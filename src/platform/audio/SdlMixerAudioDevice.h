@@ -38,6 +38,7 @@ class SdlMixerAudioDevice final : public AudioDevice {
   float MusicVolume() const override { return musicVolume; }
   void SetEffectsVolume(float volume) override;
   float EffectsVolume() const override { return effectsVolume; }
+  bool PlaysAloud() const override { return true; }
 
  private:
   struct Channel;

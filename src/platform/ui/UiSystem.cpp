@@ -246,14 +246,11 @@ void UiSystem::Release(int pointerId, Vec2 position, bool canceled) {
   }
 }
 
-void UiSystem::Render() {
-  BuildDrawList();
-  AddFocusRing();
-}
+void UiSystem::Render() { drawListStale_ = true; }
 
 // A white band edged in navy around the focused element, on top of everything: readable on any
 // colour the element or its background has.
-void UiSystem::AddFocusRing() {
+void UiSystem::AddFocusRing() const {
   const std::optional<Rect> focused = navigation_.FocusRing();
   if (!focused) return;
   const Selectable* selectable = selected_.Get();
@@ -278,7 +275,13 @@ void UiSystem::AddFocusRing() {
   band((kFocusRingWidth - navyEdge) * scale, kFocusRingWhiteBand * scale, colors::white);
 }
 
-void UiSystem::BuildDrawList() {
+const std::vector<UiDrawElement>& UiSystem::drawList() const {
+  if (drawListStale_) BuildDrawList();
+  return drawList_;
+}
+
+void UiSystem::BuildDrawList() const {
+  drawListStale_ = false;
   drawList_.clear();
   for (const Node& node : CollectNodes()) {
     if (node.alpha <= 0) continue;
@@ -313,6 +316,7 @@ void UiSystem::BuildDrawList() {
     }
     drawList_.push_back(std::move(element));
   }
+  AddFocusRing();
 }
 
 }  // namespace qv

@@ -2,8 +2,9 @@
 // The interface's share of the frame. In Frame (after the per-frame steps) it delivers this
 // frame's pointers (the mouse's left button as pointer -1, touches by finger id) to the tree:
 // a press goes to the topmost raycast target under it, then up the hierarchy to the first
-// element that handles presses, clicks or drags. In Render it lists what the canvases show,
-// in draw order, for the renderer (add the renderer's system after this one).
+// element that handles presses, clicks or drags. What the canvases show, in draw order, is listed
+// for the renderer when it asks for the frame's list (add the renderer's system after this one);
+// a run that draws nothing never lays it out.
 //
 // Canvases draw by sortingOrder, each one depth first in hierarchy order: later siblings on top.
 #include <map>
@@ -63,7 +64,8 @@ class UiSystem : public System {
   static constexpr float kFocusRingWidth = 18;
   static constexpr float kFocusRingWhiteBand = 6;
 
-  const std::vector<UiDrawElement>& drawList() const { return drawList_; }
+  // The list as the frame ended; built on first request after the frame's Render step.
+  const std::vector<UiDrawElement>& drawList() const;
 
   void Frame(const TimeState& time) override;
   void Render() override;
@@ -93,8 +95,8 @@ class UiSystem : public System {
   void Move(int pointerId, Vec2 position);
   void Release(int pointerId, Vec2 position, bool canceled);
   void BeginDrag(Pointer& pointer, int pointerId, Vec2 position);
-  void BuildDrawList();
-  void AddFocusRing();
+  void BuildDrawList() const;
+  void AddFocusRing() const;
 
   World& world_;
   Vec2 screenSize_{1920, 1080};
@@ -103,7 +105,8 @@ class UiSystem : public System {
   Ref<GameObject> hovered_;
   std::optional<Vec2> firstMousePosition_;
   bool mouseMoved_ = false;
-  std::vector<UiDrawElement> drawList_;
+  mutable std::vector<UiDrawElement> drawList_;
+  mutable bool drawListStale_ = false;
   KeyboardNavigation navigation_;
 };
 

@@ -19,7 +19,7 @@ enum class MusicTrack {
 inline constexpr int kMusicTrackCount = 6;
 
 std::string_view MusicTrackName(MusicTrack track);
-// The loop, synthesised (a moment's work).
+// The loop, synthesised when its samples are first read (a moment's work).
 qv::AudioClip MakeMusic(MusicTrack track);
 
 }  // namespace quorvix

@@ -3,26 +3,36 @@
 #include <future>
 #include <vector>
 
+#include "platform/audio/AudioDevice.h"
 #include "ui/sound/EffectSynth.h"
 
 namespace quorvix {
 
 const SoundCatalogue& SoundCatalogue::Current() {
-  static const SoundCatalogue catalogue = Build();
+  static const SoundCatalogue catalogue = [] {
+    SoundCatalogue built = Build();
+    const qv::AudioDevice* device = qv::AudioDevice::Current();
+    if (device && device->PlaysAloud()) built.MakeMusicNow();
+    return built;
+  }();
   return catalogue;
 }
 
 SoundCatalogue SoundCatalogue::Build() {
-  std::vector<std::future<qv::AudioClip>> pending;
-  for (int track = 0; track < kMusicTrackCount; ++track) {
-    pending.push_back(std::async(std::launch::async, MakeMusic, static_cast<MusicTrack>(track)));
-  }
   SoundCatalogue catalogue;
+  for (int track = 0; track < kMusicTrackCount; ++track) catalogue.music[track] = MakeMusic(static_cast<MusicTrack>(track));
   for (int effect = 0; effect < kSoundFXCount; ++effect) {
     catalogue.effects[effect] = EffectSynth::Make(static_cast<SoundFX>(effect));
   }
-  for (int track = 0; track < kMusicTrackCount; ++track) catalogue.music[track] = pending[track].get();
   return catalogue;
+}
+
+void SoundCatalogue::MakeMusicNow() const {
+  std::vector<std::future<void>> pending;
+  for (const qv::AudioClip& clip : music) {
+    pending.push_back(std::async(std::launch::async, [&clip] { clip.Samples(); }));
+  }
+  for (std::future<void>& made : pending) made.get();
 }
 
 const qv::AudioClip* SoundCatalogue::Find(std::string_view name) const {

@@ -1,6 +1,6 @@
 #pragma once
-// Every clip the game plays, synthesised when the catalogue is built (at start-up): the sixteen
-// effects and the six music loops, in the game's numbering.
+// Every clip the game plays: the sixteen effects, synthesised when the catalogue is built (at
+// start-up), and the six music loops, synthesised when first read, in the game's numbering.
 #include <array>
 #include <string_view>
 
@@ -12,10 +12,12 @@ namespace quorvix {
 
 class SoundCatalogue {
  public:
-  // Synthesises everything, the clips side by side on worker threads.
   static SoundCatalogue Build();
-  // The process-wide catalogue, built on first use.
+  // The process-wide catalogue, built on first use; with a device that plays aloud, its music is
+  // made at once, so that no scene waits for its loop.
   static const SoundCatalogue& Current();
+  // Makes every music loop now, side by side on worker threads.
+  void MakeMusicNow() const;
 
   const qv::AudioClip& Effect(SoundFX effect) const { return effects.at(static_cast<size_t>(effect)); }
   const qv::AudioClip& Music(MusicTrack track) const { return music.at(static_cast<size_t>(track)); }

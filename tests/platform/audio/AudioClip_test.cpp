@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <thread>
 
 #include "SignalMeasures.h"
 #include "platform/audio/AudioClip.h"
@@ -73,6 +75,30 @@ TEST(AudioClip, CopiesShareTheirSamples) {
   const AudioClip clip = SineClip(440.f, 0.1f);
   const AudioClip copy = clip;
   EXPECT_EQ(copy.Samples().data(), clip.Samples().data());
+}
+
+// A clip made on first use knows its length at once and is made once, by whichever copy reads
+// first, from whichever thread.
+TEST(AudioClip, MadeOnFirstReadOnceForAllCopies) {
+  int made = 0;
+  const AudioClip clip("loop", 2, 3, [&made] {
+    ++made;
+    return std::vector<int16_t>{1, -1, 2, -2, 3, -3};
+  });
+  const AudioClip copy = clip;
+  EXPECT_EQ(clip.FrameCount(), 3u);
+  EXPECT_FLOAT_EQ(clip.LengthSeconds(), 3.f / AudioClip::kSampleRate);
+  EXPECT_EQ(made, 0);
+  std::thread reader([&copy] { EXPECT_EQ(copy.Sample(2, 1), -3); });
+  EXPECT_EQ(clip.Peak(), 3);
+  reader.join();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(copy.Samples().data(), clip.Samples().data());
+}
+
+TEST(AudioClip, MadeToAnotherLengthThanPromisedIsAnError) {
+  const AudioClip clip("short", 1, 4, [] { return std::vector<int16_t>{1, 2}; });
+  EXPECT_THROW(clip.Samples(), std::logic_error);
 }
 
 }  // namespace
