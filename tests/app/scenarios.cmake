@@ -54,6 +54,22 @@ set_tests_properties(app.screenshot_offscreen PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
   PASS_REGULAR_EXPRESSION "Screenshot written to .*menu.png")
 
+# Work a headless run skips because nobody reads it (the interface's layout, the music) changes
+# nothing that happens: a seeded match played as headless runs play it and again reading both
+# every frame, as a window does, writes the same events, line for line.
+file(GLOB qv_app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/app/*.cpp")
+list(FILTER qv_app_sources EXCLUDE REGEX "/main\\.cpp$")
+add_executable(same_events "${CMAKE_CURRENT_LIST_DIR}/same_events/SameEvents.cpp" ${qv_app_sources})
+target_include_directories(same_events PRIVATE "${CMAKE_SOURCE_DIR}/src")
+target_compile_definitions(same_events PRIVATE QV_DEFAULT_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+target_link_libraries(same_events PRIVATE CLI11::CLI11)
+qv_link_whole_game(same_events)
+qv_warnings(same_events)
+foreach(seed IN ITEMS 2 5 9)
+  add_test(NAME app.same_events_seed_${seed} COMMAND same_events ${seed} "${scenario_home}/same-events-${seed}")
+  set_tests_properties(app.same_events_seed_${seed} PROPERTIES PASS_REGULAR_EXPRESSION "the same in both runs")
+endforeach()
+
 add_executable(match_check "${CMAKE_CURRENT_LIST_DIR}/match_check/MatchCheck.cpp")
 target_link_libraries(match_check PRIVATE nlohmann_json::nlohmann_json)
 target_include_directories(match_check PRIVATE "${CMAKE_SOURCE_DIR}/src")
