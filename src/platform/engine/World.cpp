@@ -314,7 +314,27 @@ template <typename Callback>
 void World::ForEachLiveComponent(Callback callback) {
   for (size_t i = 0, count = components_.size(); i < count; ++i) {
     Component* component = components_[i];
-    if (component->started_ && component->enableApplied_ && !component->destroyRequested_) callback(*component);
+    if (!component->started_ || !component->enableApplied_ || component->destroyRequested_) continue;
+    if (probe_) {
+      probe_->Enter(*component);
+      callback(*component);
+      probe_->Leave();
+    } else {
+      callback(*component);
+    }
+  }
+}
+
+template <typename Callback>
+void World::ForEachSystem(Callback callback) {
+  for (auto& system : systems_) {
+    if (probe_) {
+      probe_->Enter(*system);
+      callback(*system);
+      probe_->Leave();
+    } else {
+      callback(*system);
+    }
   }
 }
 
@@ -339,7 +359,7 @@ void World::Step(float realDeltaSeconds) {
     time_.inFixedStep = true;
     time_.deltaTime = step;
     ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
-    for (auto& system : systems_) system->FixedStep(step);
+    ForEachSystem([step](System& system) { system.FixedStep(step); });
     time_.fixedTime += step;
     time_.inFixedStep = false;
     time_.deltaTime = scaled;
@@ -347,13 +367,13 @@ void World::Step(float realDeltaSeconds) {
   RunStarts();
   ForEachLiveComponent([](Component& c) { c.Update(); });
   routines_.ResumeDue(time_);
-  for (auto& system : systems_) system->Frame(time_);
+  ForEachSystem([this](System& system) { system.Frame(time_); });
   ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
   FreeDestroyed();
   scenes_.ActivatePending();
   FreeDestroyed();  // duplicates that a new scene brought are gone before its first frame
   scenes_.PrepareRequested();
-  for (auto& system : systems_) system->Render();
+  ForEachSystem([](System& system) { system.Render(); });
 }
 
 const std::vector<ComponentTypeId>& World::TypesMatching(TypeQueryId query) const {

@@ -69,6 +69,17 @@ class World {
   // Advances one frame of the given real length (see README, "Frame order").
   void Step(float realDeltaSeconds);
 
+  // Told around every component step and system step of a frame, so that a benchmark can split
+  // the frame's time by what runs; none by default.
+  class StepProbe {
+   public:
+    virtual ~StepProbe() = default;
+    virtual void Enter(Component& component) = 0;
+    virtual void Enter(System& system) = 0;
+    virtual void Leave() = 0;
+  };
+  void SetStepProbe(StepProbe* probe) { probe_ = probe; }
+
   template <typename T, typename... Args> T& AddSystem(Args&&... args);
   template <typename T> T* GetSystem() const;
 
@@ -99,6 +110,7 @@ class World {
   void CollectForDestruction(GameObject& object, std::vector<GameObject*>& order);
   GameObject& CloneHierarchy(GameObject& original, Transform* parent, CloneContext& context);
   template <typename Callback> void ForEachLiveComponent(Callback callback);
+  template <typename Callback> void ForEachSystem(Callback callback);
   // Live components matching the query, in creation order (only the first with firstOnly).
   std::vector<Component*> CollectOfType(TypeQueryId query, bool includeInactive, bool firstOnly) const;
   const std::vector<ComponentTypeId>& TypesMatching(TypeQueryId query) const;
@@ -138,6 +150,7 @@ class World {
   std::vector<Ref<GameObject>> constructed_;
   uint64_t nextCreationOrder_ = 0;
   bool quitRequested_ = false;
+  StepProbe* probe_ = nullptr;
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 };
