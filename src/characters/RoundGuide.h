@@ -1,8 +1,9 @@
 #pragma once
 // What a round tells the player's side: when it holds the player's input (the joystick's axes read
-// zero and no jump is sent; a pending one waits), and where a character is safe to stand right now,
-// which the autopilot walks to as a player who remembered would. The player's input and the
-// autopilot look for one in the scene.
+// zero and no jump is sent; a pending one waits), and where a character is best placed right now
+// (safe ground to stand on, the spot to play a ball from), which the autopilot walks to as a
+// player who knew the round would. The player's input and the autopilot look for one in the scene;
+// a round with a guide is played by it, not as a course.
 #include <optional>
 
 #include "platform/engine/Component.h"

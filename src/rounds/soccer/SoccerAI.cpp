@@ -141,15 +141,20 @@ void SoccerAI::Update() {
 
 void SoccerAI::Unstick(qv::Vec3 p) {
   const double now = qv::Time::GameTime();
-  qv::MotorDriver* motor = Characters->GetMotor();
-  if (motor->GroundingStatus().isStableOnGround || HorizontalSqr(p, stuckSince_) > kStuckDistance * kStuckDistance) {
+  if (HorizontalSqr(p, stuckSince_) > kStuckDistance * kStuckDistance) {
     stuckSince_ = p;
     stuckTime_ = now;
     return;
   }
   if (now - stuckTime_ < kStuckSeconds) return;
-  const qv::Vec3 flat(currentDirection.x, 0, currentDirection.z);
-  if (qv::SqrMagnitude(flat) > 0) motor->SetRotation(qv::LookRotation(flat, qv::axis::up));
+  qv::MotorDriver* motor = Characters->GetMotor();
+  if (motor->GroundingStatus().isStableOnGround) {
+    // Pinned on the ground (between a ball and a fence): it hops free.
+    inputs.StartJump = true;
+  } else {
+    const qv::Vec3 flat(currentDirection.x, 0, currentDirection.z);
+    if (qv::SqrMagnitude(flat) > 0) motor->SetRotation(qv::LookRotation(flat, qv::axis::up));
+  }
   stuckSince_ = p;
   stuckTime_ = now;
 }

@@ -37,9 +37,9 @@ class SoccerAI : public BaseAI, public TeamMember {
   static constexpr int kAttackersPerBall = 2;     // of a side's bots on one ball, these many go for it
   static constexpr float kGuardShare = 0.5f;      // a guard stands this share of the way from the ball to its pit
   static constexpr float kDangerDistance = 14;    // units in z from its own pit within which all go for the ball
-  static constexpr float kFenceMargin = 1;        // destinations keep this far inside the side fences
-  static constexpr float kStuckDistance = 0.5f;   // units a bot off the ground must make in kStuckSeconds
-  static constexpr double kStuckSeconds = 1.5;
+  static constexpr float kFenceMargin = 2.5f;     // destinations keep this far inside the side fences
+  static constexpr float kStuckDistance = 0.5f;   // units a bot must make in kStuckSeconds
+  static constexpr double kStuckSeconds = 1;
 
   qv::Ref<SoccerAIController> Characters;
   qv::Vec3 currentDirection{0};
@@ -79,8 +79,9 @@ class SoccerAI : public BaseAI, public TeamMember {
   bool Guards(qv::Vec3 p, qv::Vec3 ballPosition) const;
   float OwnLineZ() const;
   void NewPatrolPos();
-  // Off the ground a bot does not turn; one caught there against a wall (on another bot's
-  // shoulder) is turned towards its target.
+  // A bot that makes no way for a while: on the ground (pinned between a ball and a fence) it
+  // hops, and off it, where a bot does not turn (caught on another bot's shoulder against a
+  // wall), it is turned towards its target.
   void Unstick(qv::Vec3 p);
   qv::Routine Patrol();
   qv::Routine Wandering();
