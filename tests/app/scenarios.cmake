@@ -203,11 +203,11 @@ qv_match_check(chosen_maps_match_reaches_the_result_screen chosen_maps_match
 
 # Twenty bots finish while the player is still on the course: the player is out beyond the quota,
 # even though bots that finished and fell were respawned behind it, and is paid for that rank.
-qv_match_run(unfinished_player_match "" 3)
+qv_match_run(unfinished_player_match "" 4)
 qv_match_check(unfinished_player_is_out_beyond_the_quota unfinished_player_match
   "\"type\":\"round_over\",\"round\":1,\"map\":[0-9]+,\"playerRank\":(2[1-9]|[34][0-9]|50),\"playerQualified\":false")
 # See-saw, where the player falls out of round 2 behind its tenth finisher.
-qv_match_run(seesaw_round2_out SeeSaw 2)
+qv_match_run(seesaw_round2_out SeeSaw 4)
 qv_match_check(seesaw_round2_out_beyond_the_quota seesaw_round2_out
   "\"type\":\"round_over\",\"round\":2,\"map\":1,\"playerRank\":(1[1-9]|[2-4][0-9]|50),\"playerQualified\":false")
 

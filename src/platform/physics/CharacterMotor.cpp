@@ -57,10 +57,11 @@ bool AlignBox(const btCollisionObject& object, const btVector3& capsuleUp, float
   return false;
 }
 
-enum class BoxSweep { Miss, Hit, Unknown };
+// An exact answer, or none: then the general convex routines decide.
+enum class QuickSweep { Miss, Hit, Unknown };
 
 // Sweep of the capsule centre along motion (fraction 0..1) against the rounded box.
-BoxSweep SweepAlignedBox(const AlignedBox& box, float radius, const btVector3& start, const btVector3& motion,
+QuickSweep SweepAlignedBox(const AlignedBox& box, float radius, const btVector3& start, const btVector3& motion,
                          float& fraction, btVector3& normal, btVector3& point) {
   btVector3 p = (start - box.center) * box.basis;
   btVector3 d = motion * box.basis;
@@ -69,7 +70,7 @@ BoxSweep SweepAlignedBox(const AlignedBox& box, float radius, const btVector3& s
   for (int j = 0; j < 3; ++j) {
     float limit = box.extents[j] + radius;
     if (std::abs(d[j]) < 1e-9f) {
-      if (std::abs(p[j]) > limit) return BoxSweep::Miss;
+      if (std::abs(p[j]) > limit) return QuickSweep::Miss;
       continue;
     }
     float t1 = (-limit - p[j]) / d[j], t2 = (limit - p[j]) / d[j];
@@ -79,20 +80,20 @@ BoxSweep SweepAlignedBox(const AlignedBox& box, float radius, const btVector3& s
       enterAxis = j;
     }
     exit = std::min(exit, t2);
-    if (enter > exit) return BoxSweep::Miss;
+    if (enter > exit) return QuickSweep::Miss;
   }
-  if (exit < 0 || enter > 1) return BoxSweep::Miss;
-  if (enter < 0 || enterAxis < 0) return BoxSweep::Unknown;
+  if (exit < 0 || enter > 1) return QuickSweep::Miss;
+  if (enter < 0 || enterAxis < 0) return QuickSweep::Unknown;
   btVector3 q = p + d * enter;
   for (int j = 0; j < 3; ++j) {
-    if (j != enterAxis && std::abs(q[j]) > box.extents[j]) return BoxSweep::Unknown;  // edge or corner
+    if (j != enterAxis && std::abs(q[j]) > box.extents[j]) return QuickSweep::Unknown;  // edge or corner
   }
   btVector3 localNormal(0, 0, 0);
   localNormal[enterAxis] = q[enterAxis] > 0 ? 1.f : -1.f;
   fraction = enter;
   normal = box.basis * localNormal;
   point = box.basis * (q - localNormal * radius) + box.center;
-  return BoxSweep::Hit;
+  return QuickSweep::Hit;
 }
 
 // Signed distance from the capsule to the box (negative inside), the normal from box to capsule.
@@ -126,6 +127,109 @@ void AlignedBoxContact(const AlignedBox& box, float radius, const btVector3& cap
   if (length == 0) surface[nearestAxis] = sign[nearestAxis] * box.extents[nearestAxis];
   normal = box.basis * localNormal;
   point = box.basis * surface + box.center;
+}
+
+// A sphere, or a capsule parallel to the motor's: with the motor's capsule it sums to a capsule
+// around a segment along the motor's axis, which has exact answers for sweeps and distances.
+struct ParallelSegment {
+  btVector3 center;
+  float half;  // half the straight part; 0 for a sphere
+  float radius;
+};
+
+bool AlignSegment(const btCollisionObject& object, const btVector3& capsuleUp, ParallelSegment& segment) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  segment.center = object.getWorldTransform().getOrigin();
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    segment.half = 0;
+    segment.radius = static_cast<const btSphereShape&>(shape).getRadius();
+    return true;
+  }
+  if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+  const btVector3 axis = object.getWorldTransform().getBasis().getColumn(capsule.getUpAxis());
+  if (std::abs(axis.dot(capsuleUp)) <= 0.99999f) return false;
+  segment.half = capsule.getHalfHeight();
+  segment.radius = capsule.getRadius();
+  return true;
+}
+
+// The nearest points of the motor's segment (centre, half) and the other one, both along up.
+void NearestOnParallelSegments(const ParallelSegment& other, const btVector3& up, const btVector3& center, float half,
+                               btVector3& onCapsule, btVector3& onOther) {
+  const btVector3 offset = center - other.center;
+  const float along = offset.dot(up);
+  const btVector3 beside = offset - up * along;
+  const float low = std::max(along - half, -other.half), high = std::min(along + half, other.half);
+  float otherAt, capsuleAt;
+  if (low <= high) {
+    otherAt = capsuleAt = 0.5f * (low + high);
+  } else if (along > 0) {
+    otherAt = other.half;
+    capsuleAt = along - half;
+  } else {
+    otherAt = -other.half;
+    capsuleAt = along + half;
+  }
+  onOther = other.center + up * otherAt;
+  onCapsule = other.center + beside + up * capsuleAt;
+}
+
+// First time (0..1) at which the point start + motion * t comes within radius of the segment
+// around the origin along up with this half length; negative when it never does.
+float PointMeetsCapsule(const btVector3& start, const btVector3& motion, const btVector3& up, float half, float radius) {
+  float first = -1;
+  const auto keep = [&first](float t) {
+    if (t >= 0 && t <= 1 && (first < 0 || t < first)) first = t;
+  };
+  const auto sphere = [&](const btVector3& center) {
+    const btVector3 from = start - center;
+    const float a = motion.length2(), b = from.dot(motion), c = from.length2() - radius * radius;
+    const float discriminant = b * b - a * c;
+    if (a > 0 && discriminant >= 0) keep((-b - std::sqrt(discriminant)) / a);
+  };
+  const btVector3 startBeside = start - up * start.dot(up), motionBeside = motion - up * motion.dot(up);
+  const float a = motionBeside.length2(), b = startBeside.dot(motionBeside);
+  const float discriminant = b * b - a * (startBeside.length2() - radius * radius);
+  if (a > 1e-12f && discriminant >= 0) {
+    const float t = (-b - std::sqrt(discriminant)) / a;
+    if (std::abs((start + motion * t).dot(up)) <= half) keep(t);
+  }
+  sphere(up * half);
+  sphere(-up * half);
+  return first;
+}
+
+QuickSweep SweepParallelSegment(const ParallelSegment& other, const btVector3& up, float half, float radius,
+                                const btVector3& start, const btVector3& motion, float& fraction, btVector3& normal,
+                                btVector3& point) {
+  const float reach = radius + other.radius;
+  btVector3 onCapsule, onOther;
+  NearestOnParallelSegments(other, up, start, half, onCapsule, onOther);
+  if ((onCapsule - onOther).length2() <= reach * reach) return QuickSweep::Unknown;  // touching already
+  const float t = PointMeetsCapsule(start - other.center, motion, up, half + other.half, reach);
+  if (t < 0) return QuickSweep::Miss;
+  NearestOnParallelSegments(other, up, start + motion * t, half, onCapsule, onOther);
+  const btVector3 apart = onCapsule - onOther;
+  if (apart.length2() < 1e-12f) return QuickSweep::Unknown;
+  fraction = t;
+  normal = apart.normalized();
+  point = onOther + normal * other.radius;
+  return QuickSweep::Hit;
+}
+
+// Signed distance (negative when they overlap), the normal from the other body to the capsule.
+bool ParallelSegmentContact(const ParallelSegment& other, const btVector3& up, float half, float radius,
+                            const btVector3& capsuleCenter, float& distance, btVector3& normal, btVector3& point) {
+  btVector3 onCapsule, onOther;
+  NearestOnParallelSegments(other, up, capsuleCenter, half, onCapsule, onOther);
+  const btVector3 apart = onCapsule - onOther;
+  const float length = apart.length();
+  if (length < 1e-6f) return false;  // on one axis: no direction to push
+  normal = apart / length;
+  distance = length - radius - other.radius;
+  point = onOther + normal * other.radius;
+  return true;
 }
 
 // Deepest point between the motor capsule and one other body.
@@ -416,14 +520,19 @@ bool CharacterMotor::Sweep(Vec3 from, Vec3 direction, float distance, Hit& hit, 
     if (!AabbOverlap(min, max, candidate.aabbMin, candidate.aabbMax)) continue;
     if (candidate.id == excluded || (clearOfGroundPlane && candidate.id == groundPlaneBody_)) continue;
     AlignedBox box;
+    ParallelSegment segment;
     float fraction = 0;
-    btVector3 hitNormal, hitPoint;
-    BoxSweep quick = AlignBox(*candidate.object, up, halfSegment, box)
-                         ? SweepAlignedBox(box, settings_.capsuleRadius, start.getOrigin(),
-                                           end.getOrigin() - start.getOrigin(), fraction, hitNormal, hitPoint)
-                         : BoxSweep::Unknown;
-    if (quick == BoxSweep::Miss) continue;
-    if (quick == BoxSweep::Unknown) {
+    btVector3 hitNormal(0, 0, 0), hitPoint(0, 0, 0);
+    const btVector3 motion = end.getOrigin() - start.getOrigin();
+    QuickSweep quick = QuickSweep::Unknown;
+    if (AlignBox(*candidate.object, up, halfSegment, box)) {
+      quick = SweepAlignedBox(box, settings_.capsuleRadius, start.getOrigin(), motion, fraction, hitNormal, hitPoint);
+    } else if (AlignSegment(*candidate.object, up, segment)) {
+      quick = SweepParallelSegment(segment, up, halfSegment, settings_.capsuleRadius, start.getOrigin(), motion,
+                                   fraction, hitNormal, hitPoint);
+    }
+    if (quick == QuickSweep::Miss) continue;
+    if (quick == QuickSweep::Unknown) {
       btCollisionWorld::ClosestConvexResultCallback result(start.getOrigin(), end.getOrigin());
       btCollisionWorld::objectQuerySingle(shape, start, end, candidate.object, candidate.object->getCollisionShape(),
                                           candidate.object->getWorldTransform(), result, 0);
@@ -644,6 +753,17 @@ void CharacterMotor::ResolveOverlaps() {
         float distance;
         btVector3 normal, point;
         AlignedBoxContact(box, settings_.capsuleRadius, pose.getOrigin(), distance, normal, point);
+        if (distance <= threshold && IsValid(candidate)) {
+          contacts_.push_back(Contact{candidate.id, ToVec(normal), ToVec(point), distance});
+        }
+        continue;
+      }
+      ParallelSegment segment;
+      float distance;
+      btVector3 normal, point;
+      if (AlignSegment(*candidate.object, up, segment) &&
+          ParallelSegmentContact(segment, up, halfSegment, settings_.capsuleRadius, pose.getOrigin(), distance,
+                                 normal, point)) {
         if (distance <= threshold && IsValid(candidate)) {
           contacts_.push_back(Contact{candidate.id, ToVec(normal), ToVec(point), distance});
         }

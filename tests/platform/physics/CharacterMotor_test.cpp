@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "MotorTestScene.h"
@@ -221,6 +222,51 @@ TEST(CharacterMotor, CapsulesBlockEachOther) {
   EXPECT_NE(std::find(walking.movementHits.begin(), walking.movementHits.end(), stander->body()),
             walking.movementHits.end());
 }
+
+// Spheres and upright capsules meet the capsule through exact answers: it stops where the two
+// surfaces touch, side on or with either rounded end, and sinks into neither.
+struct RoundObstacleCase {
+  const char* name;
+  ColliderShape shape;
+  Vec3 center;
+  float stopsAtZ;  // the walker's feet, walking along +z from the origin
+};
+
+void PrintTo(const RoundObstacleCase& c, std::ostream* out) { *out << c.name; }
+
+class CharacterMotorRoundObstacle : public testing::TestWithParam<RoundObstacleCase> {};
+
+TEST_P(CharacterMotorRoundObstacle, StopsWhereTheSurfacesTouch) {
+  const RoundObstacleCase& c = GetParam();
+  MotorScene scene;
+  BodyDesc desc;
+  desc.shape = c.shape;
+  desc.position = c.center;
+  BodyId obstacle = scene.world.CreateBody(desc);
+  auto walker = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  WalkController walking(*walker);
+  walking.move = axis::forward;
+  float deepest = 0;
+  for (int i = 0; i < 120; ++i) {
+    scene.Run(1);
+    deepest = std::max(deepest, scene.Penetration(*walker, {obstacle}));
+  }
+  EXPECT_NEAR(walker->TransientPosition().z, c.stopsAtZ, 0.02f);
+  EXPECT_NEAR(walker->TransientPosition().x, 0, 1e-4f);
+  EXPECT_LE(deepest, 0.001f);
+  EXPECT_NE(std::find(walking.movementHits.begin(), walking.movementHits.end(), obstacle), walking.movementHits.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CharacterMotorRoundObstacle,
+    testing::Values(
+        // Side on: the centres one radius sum apart.
+        RoundObstacleCase{"SphereAtWaist", ColliderShape::Sphere(0.5f), Vec3(0, 1.01f, 3), 2.f},
+        RoundObstacleCase{"UprightPillar", ColliderShape::Capsule(0.3f, 4), Vec3(0, 2, 3), 2.2f},
+        // Against the upper rounded end: 0.9 between the sphere's centre and the top sphere's, 0.3 of it upwards.
+        RoundObstacleCase{"SphereOverhead", ColliderShape::Sphere(0.4f), Vec3(0, 1.81f, 3),
+                          3 - std::sqrt(0.9f * 0.9f - 0.3f * 0.3f)}),
+    [](const testing::TestParamInfo<RoundObstacleCase>& info) { return std::string(info.param.name); });
 
 // A character is no platform: the one standing on its head is neither carried by its run or its
 // respawn nor thrown by that motion when it jumps off.
