@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Frames per second of a round with fifty characters, 1280 x 720 in a window on this machine's
-# renderer, beside glmark2's phong shading scene on the same virtual display. The ratio makes the
-# figure comparable between machines; the target is 0.6 or more.
+# Frames per second of a round with its round-1 field (fifty characters on most maps, ten on
+# Soccer), 1280 x 720 in a window on this machine's renderer, beside glmark2's phong shading scene
+# on the same virtual display. The ratio makes the figure comparable between machines; the target
+# is 0.6 or more.
 #
 #   bench/frame_rate_ratio.sh [ROUND_SCENE]   (default Race1)
 #
@@ -76,7 +77,7 @@ fi
 grep -oP 'GL: \K.*' <<<"$game_out" | head -n 1 | sed 's/^/Renderer: /'
 echo "glmark2-es2 -b shading:shading=phong: $reference_before FPS before the game, $reference_after after"
 grep -oP '^Round [0-9]+ \(.*\) frames per second: \K.*' <<<"$game_out" | head -n 1 |
-  sed "s/^/$map, 50 characters, 1280 x 720: /"
+  sed "s/^/$map round 1, 1280 x 720: /"
 awk -v game="$game_fps" -v before="$reference_before" -v after="$reference_after" -v target="$target_ratio" 'BEGIN {
   reference = (before + after) / 2
   ratio = game / reference
