@@ -39,6 +39,36 @@ TEST(SoccerBall, IsHeldToItsTopSpeedRisesAtMostEightAndSlowsDown) {
   }
 }
 
+// A ball's holder: the ball, team 0's aim group and team 1's, each of two points, the one for x
+// greater than the ball's first.
+struct AimCase {
+  int team;
+  qv::Vec3 from;
+  qv::Vec3 aim;
+};
+
+TEST(SoccerBots, RunRoundTheBallUntilBehindItAsSeenFromThePitTheyAttack) {
+  qv::World world;
+  qv::World::ConstructionScope scope(world);
+  qv::GameObject& holder = world.CreateObject("Ball A");
+  qv::GameObject& ball = world.CreateObject("Ball", &holder.transform());
+  ball.transform().SetPosition({0, 1, 0});
+  for (float side : {-1.f, 1.f}) {  // team 0 gets behind at -z, team 1 at +z
+    qv::GameObject& group = world.CreateObject("Aims", &holder.transform());
+    world.CreateObject("Right", &group.transform()).transform().SetPosition({2, 1, 3 * side});
+    world.CreateObject("Left", &group.transform()).transform().SetPosition({-2, 1, 3 * side});
+  }
+  for (const AimCase& c : {AimCase{0, {1, 0, -5}, {0, 1, 0}},    // behind: straight at the ball
+                           AimCase{0, {1, 0, 5}, {2, 1, -3}},    // in front, to its right: round the right
+                           AimCase{0, {-1, 0, 5}, {-2, 1, -3}},
+                           AimCase{1, {1, 0, 5}, {0, 1, 0}},
+                           AimCase{1, {-1, 0, -5}, {-2, 1, 3}}}) {
+    EXPECT_EQ(SoccerAI::AimPoint(c.team, c.from, ball), c.aim) << "team " << c.team << " from z " << c.from.z;
+  }
+  // A guard stands halfway between the ball and its own pit, nearer the middle across.
+  EXPECT_EQ(SoccerAI::GuardPoint({8, 1, 10}, -26), qv::Vec3(4, 1, -8));
+}
+
 // The round's controller with the characters' records, built as the scene builds them: a bot is
 // an object tagged "DInos" with its brain and, in a child, its controller holding its roster entry;
 // the player an object with the input component.
@@ -100,6 +130,10 @@ class SoccerRound : public ::testing::Test {
   SoccerGameManager* manager = nullptr;
   qv::Text* nameText = nullptr;
 };
+
+TEST_F(SoccerRound, TheSceneStartSetsTheWorldsGravity) {
+  EXPECT_EQ(qv::PhysicsSystem::Of(world).physics().gravity(), qv::Vec3(0, -20, 0));
+}
 
 TEST_F(SoccerRound, AGoalNobodyOfTheSideTouchedCreditsNobodyAndShowsNoName) {
   AddBot(40, 0);
