@@ -14,7 +14,12 @@ bool ValidButton(int button) { return button >= 0 && button < kMouseButtonCount;
 void InputState::PressKey(KeyCode key) {
   if (key == KeyCode::None || fedHeld_[Index(key)]) return;
   fedHeld_[Index(key)] = true;
-  fedPressed_[Index(key)] = true;
+  // A second tap within the frame is kept for the next one, so quick typing loses no key.
+  if (fedPressed_[Index(key)]) {
+    ++laterPresses_[Index(key)];
+  } else {
+    fedPressed_[Index(key)] = true;
+  }
 }
 
 void InputState::ReleaseKey(KeyCode key) {
@@ -84,6 +89,11 @@ void InputState::Publish(float unscaledDeltaSeconds) {
   up_ = fedReleased_;
   fedPressed_.reset();
   fedReleased_.reset();
+  for (size_t key = 0; key < laterPresses_.size(); ++key) {
+    if (laterPresses_[key] == 0) continue;
+    --laterPresses_[key];
+    fedPressed_[key] = true;
+  }
 
   buttonHeld_ = fedButtonHeld_;
   buttonDown_ = fedButtonPressed_;

@@ -6,6 +6,7 @@
 // Screen coordinates are pixels with the origin at the bottom-left corner, y up.
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,8 @@ inline constexpr int kMouseButtonCount = 3;  // 0 left, 1 right, 2 middle
 
 class InputState {
  public:
-  // Feeding side. A press and a release fed within one frame still report the press edge.
+  // Feeding side. A press and a release fed within one frame still report the press edge; a key
+  // tapped again within the same frame reports its next press edge on the following frame.
   void PressKey(KeyCode key);
   void ReleaseKey(KeyCode key);
   void MoveMouse(Vec2 position);
@@ -73,6 +75,7 @@ class InputState {
 
   KeySet fedHeld_, fedPressed_, fedReleased_;
   KeySet held_, down_, up_;
+  std::array<uint16_t, static_cast<size_t>(KeyCode::Count)> laterPresses_{};
   std::array<bool, kMouseButtonCount> fedButtonHeld_{}, fedButtonPressed_{}, fedButtonReleased_{};
   std::array<bool, kMouseButtonCount> buttonHeld_{}, buttonDown_{}, buttonUp_{};
   Vec2 fedMousePosition_{0};

@@ -45,6 +45,22 @@ TEST(InputState, PressAndReleaseWithinOneFrameStillReportsBothEdges) {
   EXPECT_FALSE(input.GetMouseButton(0));
 }
 
+// Quick typing: three taps of Tab between two frames are three presses, one a frame.
+TEST(InputState, TapsWithinOneFrameArePressesOnTheFramesThatFollow) {
+  InputState input;
+  for (int tap = 0; tap < 3; ++tap) {
+    input.PressKey(KeyCode::Tab);
+    input.ReleaseKey(KeyCode::Tab);
+  }
+  int presses = 0;
+  for (int frame = 0; frame < 5; ++frame) {
+    input.Publish(kFrame);
+    presses += input.GetKeyDown(KeyCode::Tab) ? 1 : 0;
+    EXPECT_EQ(input.GetKeyDown(KeyCode::Tab), frame < 3) << "frame " << frame;
+  }
+  EXPECT_EQ(presses, 3);
+}
+
 TEST(InputState, TouchPhasesFollowTheFinger) {
   InputState input;
   input.BeginTouch(3, {100, 200});
