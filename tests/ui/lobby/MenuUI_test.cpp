@@ -179,6 +179,30 @@ TEST_F(MenuUITest, StatsShowLevelExperienceTrophiesAndGold) {
   EXPECT_EQ(stats->txtGold->text, "250");
 }
 
+// The wardrobe button shows the wardrobe's panel and takes the turntable character and its shadow
+// away while it shows; the panel closing itself brings them back. Without a panel it does nothing.
+TEST_F(MenuUITest, TheWardrobeHidesTheTurntableWhileItShows) {
+  MenuUI& menu = CreateLobby();
+  Step();
+  menu.OpenInventory();
+  Step();
+  EXPECT_TRUE(character->gameObject().activeSelf()) << "no wardrobe in the scene yet";
+
+  qv::GameObject& wardrobe = world.CreateObject("Wardrobe");
+  wardrobe.SetActive(false);
+  menu.inventoryPanel = &wardrobe;
+  menu.OpenInventory();
+  Step();
+  EXPECT_TRUE(wardrobe.activeSelf());
+  EXPECT_FALSE(character->gameObject().activeSelf());
+  EXPECT_FALSE(shadow->activeSelf());
+
+  wardrobe.SetActive(false);
+  Step();
+  EXPECT_TRUE(character->gameObject().activeSelf());
+  EXPECT_TRUE(shadow->activeSelf());
+}
+
 // The month of a season is its last two digits; anything that is not a month titles January.
 TEST(MenuUISeason, TheLastTwoDigitsNameTheMonth) {
   const struct {
