@@ -130,7 +130,9 @@ void SoccerAI::Update() {
   } else {
     // A ball that has dropped into a pit is not chased.
     const qv::Vec3 destination = Characters->GetCurrentDestination();
-    const qv::Vec3 target = destination.y > PerceiveHeight ? destination : patrolPos;
+    qv::Vec3 target = destination.y > PerceiveHeight ? destination : patrolPos;
+    // Turned in the pitch's plane: a ball's centre a step away would tip the bot onto its back.
+    target.y = position.y;
     currentDirection = qv::Normalized(target - position);
     inputs.LookVector = currentDirection;
     inputs.MoveVector = motor->CharacterForward();
@@ -148,8 +150,8 @@ void SoccerAI::Unstick(qv::Vec3 p) {
   }
   if (now - stuckTime_ < kStuckSeconds) return;
   qv::MotorDriver* motor = Characters->GetMotor();
-  if (motor->GroundingStatus().isStableOnGround) {
-    // Pinned on the ground (between a ball and a fence): it hops free.
+  if (motor->GroundingStatus().foundAnyGround) {
+    // Pinned on the ground or sliding down a ball's side (between a ball and a wall): it hops free.
     inputs.StartJump = true;
   } else {
     const qv::Vec3 flat(currentDirection.x, 0, currentDirection.z);

@@ -79,9 +79,9 @@ class SoccerAI : public BaseAI, public TeamMember {
   bool Guards(qv::Vec3 p, qv::Vec3 ballPosition) const;
   float OwnLineZ() const;
   void NewPatrolPos();
-  // A bot that makes no way for a while: on the ground (pinned between a ball and a fence) it
-  // hops, and off it, where a bot does not turn (caught on another bot's shoulder against a
-  // wall), it is turned towards its target.
+  // A bot that makes no way for a while: on some ground (pinned between a ball and a wall, or
+  // sliding down the ball's side) it hops, and in the air, where a bot does not turn (caught on
+  // another bot's shoulder against a wall), it is turned towards its target.
   void Unstick(qv::Vec3 p);
   qv::Routine Patrol();
   qv::Routine Wandering();
