@@ -7,9 +7,10 @@
 //     in time holds one of the 20 places, so then 19 bots fill it); survival floors: every round
 //     ends by its rules, the survivors' target reached or the player out; Soccer: a side reaches
 //     the winning score, and both sides score in most rounds (goals per side are printed);
-//   - no bot still in the round moves less than 1 unit horizontally for more than 5 s while its
-//     brain wants it to move (a drop of 1 unit or more counts as moving; a Statues bot its brain
-//     holds still on red stands by choice);
+//   - no bot still in the round moves less than 1 unit along the ground for more than 5 s while
+//     its brain wants it to move (a drop of 1 unit or more counts as moving; a Statues bot its brain
+//     holds still on red stands by choice); ground that moves carries its riders, so the way is
+//     measured on the ground the bot stands on, and along the bot's own up (round on the planet);
 //   - finishing times are spread, not bunched: in every run their interquartile range is at least
 //     2 s; on survival floors the eliminations of a run span at least 2 s, not one burst.
 // On maps with doors it also prints how the bots learn them: of the bots that pass a row of doors
@@ -38,6 +39,8 @@
 #include "core/RankManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "rounds/soccer/SoccerGameManager.h"
 
 namespace {
@@ -143,6 +146,8 @@ class RoundWatcher {
     qv::Ref<BaseAIController> controller;
     int index = 0;
     qv::Vec3 anchor{0};
+    qv::Ref<qv::Transform> anchorGround;  // the ground stood on when the anchor was set
+    qv::Vec3 anchorOnGround{0};           // the anchor in that ground's space
     double anchorTime = 0;
     double longestStill = 0;
     qv::Vec3 longestStillSpot{0};
@@ -208,7 +213,7 @@ class RoundWatcher {
     for (const qv::Ref<qv::GameObject>& character : spawner->allDinoPool) {
       BaseAIController* controller = character ? character->GetComponentInChildren<BaseAIController>(true) : nullptr;
       if (!controller) continue;  // the player
-      bots_.push_back({controller, controller->index, controller->transform().position(), now});
+      bots_.push_back({controller, controller->index, controller->transform().position(), nullptr, qv::Vec3(0), now});
       bots_.back().lastZ = controller->transform().position().z;
     }
     soccer_ = world.FindObjectOfType<SoccerGameManager>();
@@ -241,19 +246,28 @@ class RoundWatcher {
         continue;
       }
       const qv::Vec3 position = controller->transform().position();
+      const qv::Vec3 up = controller->Motor ? controller->Motor->CharacterUp() : qv::axis::up;
+      const qv::Vec3 anchor = bot.anchorGround ? bot.anchorGround->TransformPoint(bot.anchorOnGround) : bot.anchor;
       // Dropping through the floors below is not standing still.
-      const float dx = position.x - bot.anchor.x;
-      const float dz = position.z - bot.anchor.z;
-      const bool dropped = std::abs(position.y - bot.anchor.y) >= kStillRadius;
+      const qv::Vec3 moved = position - anchor;
+      const bool dropped = std::abs(glm::dot(moved, up)) >= kStillRadius;
       const bool holdsStill = qv::SqrMagnitude(controller->motionState._moveInputVector) == 0;
-      if (holdsStill || dx * dx + dz * dz >= kStillRadius * kStillRadius || dropped) {
+      if (holdsStill || qv::Magnitude(qv::ProjectOnPlane(moved, up)) >= kStillRadius || dropped) {
         bot.anchor = position;
+        bot.anchorGround = GroundOf(*controller);
+        if (bot.anchorGround) bot.anchorOnGround = bot.anchorGround->InverseTransformPoint(position);
         bot.anchorTime = now;
       } else if (now - bot.anchorTime > bot.longestStill) {
         bot.longestStill = now - bot.anchorTime;
         bot.longestStillSpot = bot.anchor;
       }
     }
+  }
+
+  static qv::Transform* GroundOf(const BaseAIController& controller) {
+    if (!controller.Motor) return nullptr;
+    qv::Collider* ground = qv::PhysicsSystem::Of(controller.world()).ColliderOf(controller.Motor->GroundingStatus().groundBody);
+    return ground ? &ground->transform() : nullptr;
   }
 
   void End(qv::World& world, double now) {
@@ -564,7 +578,7 @@ struct MapSummary {
 int main(int argc, char** argv) {
   std::vector<std::string> maps = {"Race1",  "Race2",    "Race3",   "Race4",       "SeeSaw",
                                    "DoorDash", "TileFall", "Hexagon", "StatuesGame", "MemoryMatching",
-                                   "Soccer"};
+                                   "Soccer",   "Planet"};
   int seeds = 20;
   uint32_t firstSeed = 1;
   std::string assetsDir;
