@@ -33,7 +33,8 @@ void PlayerMarker::LateUpdate() {
   const qv::Canvas* canvas = gameObject().GetComponentInParent<qv::Canvas>();
   if (!target || !target->gameObject().activeInHierarchy() || !camera || !canvas) return Show(false);
   const qv::Vec2 screen = canvas->ScreenSize();
-  const auto head = camera->View().WorldToScreen(target->position() + qv::Vec3(0, heightAbove, 0), screen);
+  // Above the head along the character's own up, which on round ground is not the world's.
+  const auto head = camera->View().WorldToScreen(target->position() + target->up() * heightAbove, screen);
   if (!head) return Show(false);
   // Screen pixels run down from the top; the canvas runs up from the bottom in its own units.
   const float scale = canvas->ScaleFactor();

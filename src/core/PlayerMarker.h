@@ -21,7 +21,7 @@ class PlayerMarker : public qv::Component {
 
   qv::Ref<qv::Transform> target;  // the player's character; the marker points at its head
   qv::Ref<qv::Text> label;        // the player's name, empty while names are hidden
-  float heightAbove = 1.9f;       // world units from the character's feet to the arrow's tip
+  float heightAbove = 1.9f;       // world units from the character's feet to the arrow's tip, along its up
 
   bool IsShown() const { return shown; }
 

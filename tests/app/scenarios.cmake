@@ -195,6 +195,14 @@ qv_match_run(soccer_round Soccer 3)
 qv_match_check(soccer_round_events soccer_round
   "\"type\":\"round_started\",\"round\":1,\"map\":10,\"scene\":\"Soccer\",\"characters\":10.*\"type\":\"rank\",\"round\":1,\"index\":49,\"rank\":([1-9]|10),\"player\":true.*\"type\":\"round_over\",\"round\":1,\"map\":10")
 
+# Planet: fifty characters start on the planet, which shrinks under the meteor waves; the meteors
+# put them out one by one until twenty are left, the player, running from the rings, among them.
+qv_match_run(planet_round Planet 1)
+qv_match_check(planet_round_events planet_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":6,\"scene\":\"Planet\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":6")
+qv_match_check(planet_round_twenty_survive planet_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":21,.*\"type\":\"round_over\",\"round\":1,\"map\":6,\"playerRank\":20,\"playerQualified\":true")
+
 # A match on the maps it chooses: only built ones come up, and it goes through the summary to the
 # result screen.
 qv_match_run(chosen_maps_match "" 2)
