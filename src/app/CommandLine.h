@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvix {
 
@@ -29,8 +30,9 @@ struct AppOptions {
   bool reportFps = false;        // print the wall-clock frame rate of the rounds' running part
   bool listNotifications = false;  // print the local notifications waiting in the data directory, exit
   bool showLeaderboard = false;  // the lobby opens its leaderboard panel when it starts
-  std::optional<std::string> rename;
-  std::string inputScript;  // keys, typing and clicks at given moments (ScriptedInput)  // the lobby's name panel takes this name when it starts
+  std::optional<std::string> rename;  // the lobby's name panel takes this name when it starts
+  std::string inputScript;  // keys, typing and clicks at given moments (ScriptedInput)
+  std::vector<std::string> presses;   // lobby buttons pressed in this order, one a second
   std::string leaderboard;  // a leaderboard server's address, or "local": kept as the setting for later runs
 };
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/LobbyPresses.h"
 #include "app/MatchDriver.h"
 #include "app/PlatformServices.h"
 #include "characters/PlayerAutopilot.h"
@@ -136,6 +137,11 @@ bool GameApp::SetUp(std::string& error) {
       error = failure.what();
       return false;
     }
+  }
+  if (!options_.presses.empty()) {
+    world_->AddSystem<LobbyPresses>(*world_, options_.presses, [this](const std::string& message) {
+      if (fatalError_.empty()) fatalError_ = message;
+    });
   }
   if (options_.matches > 0) world_->AddSystem<MatchDriver>(*world_, options_.matches, options_.doubleRewards);
   world_->scenes().SetErrorHandler([this](const std::string& message) {

@@ -301,7 +301,7 @@ qv::GameObject& CharacterModelBuilder::BuildModelHolder(qv::Transform& parent) {
 
   qv::GameObject& dragon = world.CreateObject("Dragon", &holder.transform());
   qv::GameObject& horn = world.CreateObject("Horn", &dragon.transform());
-  horn.transform().SetLocalPosition({0, 1.5f, 0.12f});
+  horn.transform().SetLocalPosition(kDragonHornPosition);
   static const auto defaultHorn = BuildHornMesh("spike", "Horn_Unskinned");
   AddRenderer(horn, defaultHorn, 1);
   AddBodyRenderer(world.CreateObject("DragonBody", &dragon.transform()), DragonBodyMesh(Detail::Fine),

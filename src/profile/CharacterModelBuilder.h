@@ -23,6 +23,8 @@ class CharacterModelBuilder {
   static constexpr int kFaceSlotDino = 2;
   static constexpr int kFaceSlotDragon = 2;
   static constexpr int kFaceSlotBird = 1;
+  // Where the horn sits on the dragon model.
+  static constexpr qv::Vec3 kDragonHornPosition{0, 1.5f, 0.12f};
 
   // A new "ModelHolder" under `parent` with the three models; the dino is active, the others not,
   // until a skin is applied. Renderers carry a neutral material in every slot.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/prefs/PrefsStore.h"
+#include "platform/services/dailyreward/DailyRewardTimer.h"
 #include "profile/DateTimePlayGame.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerPrefX.h"
@@ -55,6 +56,8 @@ const std::array kTable{
     PrefKey{KeyGame::IS_CHANGE_NAME_FREE, PrefKind::Bool, true},
     PrefKey{KeyGame::COMPLETE_DAILY_REWARD, PrefKind::Bool, false},
     PrefKey{KeyGame::LAST_DAILY_REWARD_NOTIFICATION_ID, PrefKind::String, ""sv},
+    PrefKey{qv::DailyRewardTimer::kLastClaimedDayKey, PrefKind::Int, int32_t{0}},
+    PrefKey{qv::DailyRewardTimer::kLastClaimTimeKey, PrefKind::Long, int64_t{0}},
     // Leaderboard
     PrefKey{KeyGame::USER_ID, PrefKind::String, kAbsent},
     PrefKey{KeyGame::CURRENT_MONTH_RANK, PrefKind::Long, int64_t{202205}},

@@ -29,6 +29,8 @@ void ListView::Awake() {
   if (!GetComponent<RectMask>()) gameObject().AddComponent<RectMask>();
   // A copy made by Instantiate brings its own content along.
   if (!content_) content_ = &RectTransform::Of(world().CreateObject("Content", &transform()));
+  // A screen may hand its data over before the list itself has been created.
+  if (dataSource_) ReloadData();
 }
 
 ListViewDataSource* ListView::DataSource() const { return dynamic_cast<ListViewDataSource*>(dataSource_.Get()); }

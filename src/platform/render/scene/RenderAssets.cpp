@@ -11,6 +11,7 @@
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/Log.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace qv {
 
@@ -146,6 +147,7 @@ std::shared_ptr<Material> RenderAssets::FindMaterial(const std::string& name) {
 }
 
 std::shared_ptr<const Texture> RenderAssets::FindTexture(std::string_view name) {
+  if (auto painted = SpriteLibrary::Find(name)) return painted;
   auto known = textures_.find(name);
   if (known != textures_.end()) return known->second;
   std::shared_ptr<const Texture> texture;

@@ -16,7 +16,8 @@
 // assets/materials/<Name>.json makes it, every key optional (white, opaque, untextured):
 //   {"color": "#FFC04D", "transparent": false, "texture": "Checker", "textureScale": [4, 4],
 //    "alphaCutoff": 0}
-// Textures and interface sprites: assets/textures/<Name>.png, repeating (materials tile them).
+// Textures and interface sprites: a sprite painted by code (SpriteLibrary), else
+// assets/textures/<Name>.png, repeating (materials tile them).
 // Particle effects: assets/effects/<Name>.json, one effect written as a ParticlePlayer's "effect".
 // Animator controllers: assets/animators/<Name>.json, in AnimatorController::FromJson's form.
 #include <filesystem>
