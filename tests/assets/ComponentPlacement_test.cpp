@@ -30,8 +30,6 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"GridsManager", "created on first use by the Hexagon round's bots and destinations"},
     // Not reached yet: the screens or rounds that place them are still to come.
     {"CrownStealRankManager", "the Crown Steal round's qualification; its scene is still reserved"},
-    {"QuickEmoteSelectDialog", "the inventory's emote slot chooser; the inventory screen is still to come"},
-    {"AnimatedButton", "the lobby panels' press animation; the inventory and shop screens are still to come"},
     {"Rotator", "a decoration no scene uses yet"},
     {"Arrow", "an arrow over a character; the round HUD's PlayerMarker marks the player instead"},
     {"FollowObject", "keeps an object on a target; no course uses it yet"},
