@@ -48,6 +48,11 @@ void SkinManager::InititialPlayerSkin() {
   playerBirdSkinId = store.GetString(KeyGame::USER_BIRD_MAT_ID_CURRENT_USE, BIRD_SKIN_ID_DEFAULT);
   playerHornMeshId = store.GetString(KeyGame::USER_HORN_MESH_ID_CURRENT_USE, HORN_MESH_ID_DEFAULT);
   playerHornMatId = store.GetString(KeyGame::USER_HORN_MAT_ID_CURRENT_USE, HORN_MAT_ID_DEFAULT);
+  static const char* const kModelNames[] = {"Dino", "Dragon", "Bird"};
+  const auto model = static_cast<size_t>(playerCharacterModelType);
+  qv::log::Info("Outfit: ", model < 3 ? kModelNames[model] : "Dino", ", face ", playerFaceId, ", bodies dino ",
+                playerDinoSkinId, " dragon ", playerDragonSkinId, " bird ", playerBirdSkinId, ", horn ",
+                playerHornMeshId, " in ", playerHornMatId);
   UpdatePlayerSkin();
 }
 

@@ -69,6 +69,10 @@ foreach(seed IN ITEMS 2 5 9)
   add_test(NAME app.same_events_seed_${seed} COMMAND same_events ${seed} "${scenario_home}/same-events-${seed}")
   set_tests_properties(app.same_events_seed_${seed} PROPERTIES PASS_REGULAR_EXPRESSION "the same in both runs")
 endforeach()
+add_executable(prefs_seed "${CMAKE_CURRENT_LIST_DIR}/prefs_seed/PrefsSeed.cpp")
+target_link_libraries(prefs_seed PRIVATE platform_prefs platform_services_device)
+target_include_directories(prefs_seed PRIVATE "${CMAKE_SOURCE_DIR}/src")
+qv_warnings(prefs_seed)
 
 add_executable(match_check "${CMAKE_CURRENT_LIST_DIR}/match_check/MatchCheck.cpp")
 target_link_libraries(match_check PRIVATE nlohmann_json::nlohmann_json)
@@ -350,3 +354,26 @@ add_test(NAME app.lobby_keyboard_kept_after_restart
           "-DEXPECT=Interface texts: fr|Settings: music off, sound on|AddUserScore Name: Quorvix Fan, .*Coin: 100"
           -P ${lobby_expect})
 set_tests_properties(app.lobby_keyboard_kept_after_restart PROPERTIES FIXTURES_REQUIRED lobby_keyboard_done)
+# The wardrobe and the daily calendar pressed through as a person would, with exactly the dragon's
+# price in gold: a new face and dino body, the dragon bought, day 1's gold claimed. A restart over
+# the same data folder wears the same outfit, knows day 1 claimed and has the 100 gold left.
+add_test(NAME app.shop_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/shop")
+add_test(NAME app.shop_gold COMMAND prefs_seed "${scenario_home}/shop" TOTAL_COIN=180)
+set_tests_properties(app.shop_fresh_home PROPERTIES FIXTURES_SETUP shop_home)
+set_tests_properties(app.shop_gold PROPERTIES FIXTURES_REQUIRED shop_home FIXTURES_SETUP shop_gold DEPENDS app.shop_fresh_home)
+add_test(NAME app.shop
+  COMMAND quorvix --headless --seed 3 --seconds 24 --log-level info --data-dir "${scenario_home}/shop"
+          --press Menu/Hud/WardrobeButton "Menu/Wardrobe/Item 04/Bg" Menu/Wardrobe/BodyTab "Menu/Wardrobe/Item 07/Bg"
+                  Menu/Wardrobe/DragonTab Menu/Wardrobe/GoldButton Menu/Wardrobe/Back
+                  Menu/Hud/DailyButton Menu/DailyRewards/ClaimArea Menu/DailyRewards/Ok Menu/DailyRewards/Close)
+set_tests_properties(app.shop PROPERTIES FIXTURES_REQUIRED shop_gold FIXTURES_SETUP shop_done
+  PASS_REGULAR_EXPRESSION "ToastUI: Dragon unlocked!.*Pressing Menu/DailyRewards/Close")
+add_test(NAME app.shop_kept_after_restart
+  COMMAND quorvix --headless --seed 3 --seconds 5 --log-level info --data-dir "${scenario_home}/shop")
+set_tests_properties(app.shop_kept_after_restart PROPERTIES FIXTURES_REQUIRED shop_done
+  PASS_REGULAR_EXPRESSION "Outfit: Dragon, face 04, bodies dino 07 dragon 22 bird 00, horn 02 in 22.*Daily reward: day 1 claimed, day 2 in (24:00:00|23:[0-9:]+).*AddUserScore.*Coin: 100")
+# Pressing a button the lobby does not show stops the run, naming it.
+add_test(NAME app.press_missing_button
+  COMMAND quorvix --headless --seconds 20 --data-dir "${scenario_home}/press-missing" --press Menu/Hud/NoSuchButton)
+set_tests_properties(app.press_missing_button PROPERTIES
+  PASS_REGULAR_EXPRESSION "--press Menu/Hud/NoSuchButton: no such button shows in the lobby")

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace qv {
@@ -52,6 +53,12 @@ std::chrono::system_clock::time_point DailyRewardTimer::Now() {
 void DailyRewardTimer::Awake() {
   CurrentInstance() = this;
   CheckRewards();
+  const int lastDay = LastClaimedDay();
+  if (claimableDay_ > 0) {
+    log::Info("Daily reward: day ", claimableDay_, " can be claimed");
+  } else {
+    log::Info("Daily reward: day ", lastDay, " claimed, day ", lastDay + 1, " in ", FormatClock(TimeLeft()));
+  }
 }
 
 void DailyRewardTimer::OnDestroy() {
