@@ -377,3 +377,21 @@ add_test(NAME app.press_missing_button
   COMMAND quorvix --headless --seconds 20 --data-dir "${scenario_home}/press-missing" --press Menu/Hud/NoSuchButton)
 set_tests_properties(app.press_missing_button PROPERTIES
   PASS_REGULAR_EXPRESSION "--press Menu/Hud/NoSuchButton: no such button shows in the lobby")
+# The bird for one rewarded video: a skipped one changes nothing, a watched one unlocks and dresses
+# the player as the bird, kept after a restart.
+add_test(NAME app.shop_video_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/shop-video")
+set_tests_properties(app.shop_video_fresh_home PROPERTIES FIXTURES_SETUP shop_video_home)
+add_test(NAME app.shop_video_skipped
+  COMMAND quorvix --headless --seed 3 --seconds 20 --ads skip --log-level info --data-dir "${scenario_home}/shop-video"
+          --press Menu/Hud/WardrobeButton Menu/Wardrobe/BirdTab Menu/Wardrobe/VideoButton)
+set_tests_properties(app.shop_video_skipped PROPERTIES FIXTURES_REQUIRED shop_video_home FIXTURES_SETUP shop_video_skipped
+  PASS_REGULAR_EXPRESSION "ToastUI: Cancelled!")
+add_test(NAME app.shop_video_watched
+  COMMAND quorvix --headless --seed 3 --seconds 20 --ads complete --log-level info --data-dir "${scenario_home}/shop-video"
+          --press Menu/Hud/WardrobeButton Menu/Wardrobe/BirdTab Menu/Wardrobe/VideoButton)
+set_tests_properties(app.shop_video_watched PROPERTIES FIXTURES_REQUIRED shop_video_skipped FIXTURES_SETUP shop_video_watched
+  PASS_REGULAR_EXPRESSION "Outfit: Dino.*ToastUI: Bird unlocked!")
+add_test(NAME app.shop_video_kept_after_restart
+  COMMAND quorvix --headless --seed 3 --seconds 5 --log-level info --data-dir "${scenario_home}/shop-video")
+set_tests_properties(app.shop_video_kept_after_restart PROPERTIES FIXTURES_REQUIRED shop_video_watched
+  PASS_REGULAR_EXPRESSION "Outfit: Bird, face 01")
