@@ -68,8 +68,6 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   cli.add_option("--rename", options.rename, "In the lobby, type NAME into the name panel and apply it");
   cli.add_option("--input-script", options.inputScript, "Press keys, type and click at given moments, from this file")
       ->check(CLI::ExistingFile);
-  cli.add_option("--press", options.presses,
-                 "In the lobby, click these buttons in order, one a second (object paths, e.g. Menu/Hud/PlayButton)");
   cli.add_option("--leaderboard", options.leaderboard,
                  "Play the monthly board on this leaderboard server (http(s)://HOST:PORT), or on this machine "
                  "again with \"local\"; the choice is kept for later runs")

@@ -32,7 +32,6 @@ struct AppOptions {
   bool showLeaderboard = false;  // the lobby opens its leaderboard panel when it starts
   std::optional<std::string> rename;  // the lobby's name panel takes this name when it starts
   std::string inputScript;  // keys, typing and clicks at given moments (ScriptedInput)
-  std::vector<std::string> presses;   // lobby buttons pressed in this order, one a second
   std::string leaderboard;  // a leaderboard server's address, or "local": kept as the setting for later runs
 };
 

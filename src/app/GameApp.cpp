@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/LobbyPresses.h"
 #include "app/MatchDriver.h"
 #include "app/PlatformServices.h"
 #include "characters/PlayerAutopilot.h"
@@ -138,11 +137,6 @@ bool GameApp::SetUp(std::string& error) {
       return false;
     }
   }
-  if (!options_.presses.empty()) {
-    world_->AddSystem<LobbyPresses>(*world_, options_.presses, [this](const std::string& message) {
-      if (fatalError_.empty()) fatalError_ = message;
-    });
-  }
   if (options_.matches > 0) world_->AddSystem<MatchDriver>(*world_, options_.matches, options_.doubleRewards);
   world_->scenes().SetErrorHandler([this](const std::string& message) {
     if (fatalError_.empty()) fatalError_ = message;
@@ -243,7 +237,12 @@ void WaitForWorkerAnswers() {
 }  // namespace
 
 void GameApp::FeedScriptedInput() {
-  if (scriptedInput_) scriptedInput_->Feed(world_->time().realTime, qv::UiSystem::Get().screenSize(), qv::Input::state());
+  if (!scriptedInput_) return;
+  try {
+    scriptedInput_->Feed(world_->time().realTime, *world_, qv::UiSystem::Get().screenSize(), qv::Input::state());
+  } catch (const std::runtime_error& failure) {
+    if (fatalError_.empty()) fatalError_ = options_.inputScript + ": " + failure.what();
+  }
 }
 
 int GameApp::RunHeadless() {

@@ -5,7 +5,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/input/InputState.h"
+#include "platform/log/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "ui/AnimatedButton.h"
 
 namespace quorvix {
 
@@ -21,6 +27,22 @@ std::vector<qv::KeyCode> KeysOf(const std::string& combination) {
     keys.push_back(key);
   }
   return keys;
+}
+
+qv::GameObject* FindBelow(const qv::Transform& parent, const std::string& name) {
+  for (qv::Transform* child : parent.children()) {
+    qv::GameObject& object = child->gameObject();
+    if (!object.activeSelf()) continue;
+    if (object.name() == name) return &object;
+    if (qv::GameObject* found = FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool Pressable(const qv::GameObject& object) {
+  if (const auto* selectable = object.GetComponent<qv::Selectable>()) return selectable->IsInteractable();
+  if (const auto* animated = object.GetComponent<AnimatedButton>()) return animated->interactable;
+  return false;
 }
 
 }  // namespace
@@ -51,11 +73,15 @@ ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
     } else if (verb == "text") {
       step.verb = Verb::Text;
       std::getline(words >> std::ws, step.text);
+    } else if (verb == "press") {
+      step.verb = Verb::Press;
+      std::getline(words >> std::ws, step.text);
+      if (step.text.empty()) fail("press needs the path of a button");
     } else if (verb == "click") {
       step.verb = Verb::Click;
       if (!(words >> step.point.x >> step.point.y)) fail("click needs X and Y");
     } else {
-      fail("unknown step '" + verb + "' (key, text or click)");
+      fail("unknown step '" + verb + "' (key, text, click or press)");
     }
     script.steps_.push_back(std::move(step));
   }
@@ -64,7 +90,21 @@ ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
   return script;
 }
 
-void ScriptedInput::Feed(double seconds, qv::Vec2 screenSize, qv::InputState& input) {
+qv::GameObject* ScriptedInput::FindLoose(const qv::World& world, const std::string& path) {
+  qv::GameObject* current = nullptr;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = path.find('/', start);
+    const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    current = current ? FindBelow(current->transform(), name) : world.Find(name);
+    if (!current) return nullptr;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return current;
+}
+
+void ScriptedInput::Feed(double seconds, const qv::World& world, qv::Vec2 screenSize, qv::InputState& input) {
   for (qv::KeyCode key : held_) input.ReleaseKey(key);
   held_.clear();
   // One step a frame, so that what a step opens is on screen before the next one acts on it.
@@ -79,6 +119,20 @@ void ScriptedInput::Feed(double seconds, qv::Vec2 screenSize, qv::InputState& in
     case Verb::Click: {
       const qv::Vec2 point{step.point.x, screenSize.y - step.point.y};
       input.MoveMouse(point);
+      input.PressMouseButton(0);
+      input.ReleaseMouseButton(0);
+      break;
+    }
+    case Verb::Press: {
+      qv::GameObject* target = FindLoose(world, step.text);
+      const auto* rect = target ? target->GetComponent<qv::RectTransform>() : nullptr;
+      if (!target || !target->activeInHierarchy() || !rect || !Pressable(*target)) {
+        std::ostringstream when;
+        when << step.seconds;
+        throw std::runtime_error("press " + step.text + ": no such button shows at " + when.str() + " s");
+      }
+      qv::log::Info("Pressing ", step.text);
+      input.MoveMouse(rect->ScreenRect().center());
       input.PressMouseButton(0);
       input.ReleaseMouseButton(0);
       break;

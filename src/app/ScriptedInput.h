@@ -5,6 +5,8 @@
 //   2.5 key tab            tap a key (names as KeyCodeFromName reads them; "shift+tab" holds both)
 //   3 text Quorvix Fan     type the rest of the line
 //   4 click 960 540        a left click at that pixel of the screen, from its top-left corner
+//   5 press Menu/Hud/PlayButton   a left click at the middle of that button: object names separated
+//                          by "/", each anywhere below the one before ("Menu/Wardrobe/Item 04/Bg")
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "platform/math/Math.h"
 
 namespace qv {
+class GameObject;
 class InputState;
+class World;
 }
 
 namespace quorvix {
@@ -23,17 +27,21 @@ class ScriptedInput {
   // Throws std::runtime_error naming the file and line of a step it cannot read.
   static ScriptedInput Load(const std::filesystem::path& file);
 
-  // Feeds the steps due by `seconds`, and releases the keys tapped the frame before.
-  void Feed(double seconds, qv::Vec2 screenSize, qv::InputState& input);
+  // Feeds the steps due by `seconds`, and releases the keys tapped the frame before. A press of a
+  // button that is missing, hidden or not pressable throws std::runtime_error naming it.
+  void Feed(double seconds, const qv::World& world, qv::Vec2 screenSize, qv::InputState& input);
+
+  // The active object the path names; null when there is none.
+  static qv::GameObject* FindLoose(const qv::World& world, const std::string& path);
   bool done() const { return next_ == steps_.size() && held_.empty(); }
 
  private:
-  enum class Verb { Key, Text, Click };
+  enum class Verb { Key, Text, Click, Press };
   struct Step {
     double seconds = 0;
     Verb verb = Verb::Key;
     std::vector<qv::KeyCode> keys;
-    std::string text;
+    std::string text;  // typed, or the path of the button pressed
     qv::Vec2 point{0};
   };
 

@@ -355,18 +355,17 @@ add_test(NAME app.lobby_keyboard_kept_after_restart
           "-DEXPECT=Interface texts: fr|Settings: music off, sound on|AddUserScore Name: Quorvix Fan, .*Coin: 100"
           -P ${lobby_expect})
 set_tests_properties(app.lobby_keyboard_kept_after_restart PROPERTIES FIXTURES_REQUIRED lobby_keyboard_done)
-# The wardrobe and the daily calendar pressed through as a person would, with exactly the dragon's
-# price in gold: a new face and dino body, the dragon bought, day 1's gold claimed. A restart over
-# the same data folder wears the same outfit, knows day 1 claimed and has the 100 gold left.
+# The wardrobe and the daily calendar pressed through as a person would (fixtures/lobby/shop.txt),
+# with exactly the dragon's price in gold: a new face and dino body, the dragon bought, day 1's gold
+# claimed. A restart over the same data folder wears the same outfit, knows day 1 claimed and has
+# the 100 gold left.
 add_test(NAME app.shop_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/shop")
 add_test(NAME app.shop_gold COMMAND prefs_seed "${scenario_home}/shop" TOTAL_COIN=180)
 set_tests_properties(app.shop_fresh_home PROPERTIES FIXTURES_SETUP shop_home)
 set_tests_properties(app.shop_gold PROPERTIES FIXTURES_REQUIRED shop_home FIXTURES_SETUP shop_gold DEPENDS app.shop_fresh_home)
 add_test(NAME app.shop
-  COMMAND quorvix --headless --seed 3 --seconds 24 --log-level info --data-dir "${scenario_home}/shop"
-          --press Menu/Hud/WardrobeButton "Menu/Wardrobe/Item 04/Bg" Menu/Wardrobe/BodyTab "Menu/Wardrobe/Item 07/Bg"
-                  Menu/Wardrobe/DragonTab Menu/Wardrobe/GoldButton Menu/Wardrobe/Back
-                  Menu/Hud/DailyButton Menu/DailyRewards/ClaimArea Menu/DailyRewards/Ok Menu/DailyRewards/Close)
+  COMMAND quorvix --headless --seed 3 --seconds 16 --log-level info --data-dir "${scenario_home}/shop"
+          --input-script "${CMAKE_CURRENT_LIST_DIR}/fixtures/lobby/shop.txt")
 set_tests_properties(app.shop PROPERTIES FIXTURES_REQUIRED shop_gold FIXTURES_SETUP shop_done
   PASS_REGULAR_EXPRESSION "ToastUI: Dragon unlocked!.*Pressing Menu/DailyRewards/Close")
 add_test(NAME app.shop_kept_after_restart
@@ -375,21 +374,22 @@ set_tests_properties(app.shop_kept_after_restart PROPERTIES FIXTURES_REQUIRED sh
   PASS_REGULAR_EXPRESSION "Outfit: Dragon, face 04, bodies dino 07 dragon 22 bird 00, horn 02 in 22.*Daily reward: day 1 claimed, day 2 in (24:00:00|23:[0-9:]+).*AddUserScore.*Coin: 100")
 # Pressing a button the lobby does not show stops the run, naming it.
 add_test(NAME app.press_missing_button
-  COMMAND quorvix --headless --seconds 20 --data-dir "${scenario_home}/press-missing" --press Menu/Hud/NoSuchButton)
+  COMMAND quorvix --headless --seconds 20 --data-dir "${scenario_home}/press-missing"
+          --input-script "${CMAKE_CURRENT_LIST_DIR}/fixtures/lobby/missing.txt")
 set_tests_properties(app.press_missing_button PROPERTIES
-  PASS_REGULAR_EXPRESSION "--press Menu/Hud/NoSuchButton: no such button shows in the lobby")
+  PASS_REGULAR_EXPRESSION "missing.txt: press Menu/Hud/NoSuchButton: no such button shows at 4")
 # The bird for one rewarded video: a skipped one changes nothing, a watched one unlocks and dresses
 # the player as the bird, kept after a restart.
 add_test(NAME app.shop_video_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/shop-video")
 set_tests_properties(app.shop_video_fresh_home PROPERTIES FIXTURES_SETUP shop_video_home)
 add_test(NAME app.shop_video_skipped
   COMMAND quorvix --headless --seed 3 --seconds 20 --ads skip --log-level info --data-dir "${scenario_home}/shop-video"
-          --press Menu/Hud/WardrobeButton Menu/Wardrobe/BirdTab Menu/Wardrobe/VideoButton)
+          --input-script "${CMAKE_CURRENT_LIST_DIR}/fixtures/lobby/bird_video.txt")
 set_tests_properties(app.shop_video_skipped PROPERTIES FIXTURES_REQUIRED shop_video_home FIXTURES_SETUP shop_video_skipped
   PASS_REGULAR_EXPRESSION "ToastUI: Cancelled!")
 add_test(NAME app.shop_video_watched
   COMMAND quorvix --headless --seed 3 --seconds 20 --ads complete --log-level info --data-dir "${scenario_home}/shop-video"
-          --press Menu/Hud/WardrobeButton Menu/Wardrobe/BirdTab Menu/Wardrobe/VideoButton)
+          --input-script "${CMAKE_CURRENT_LIST_DIR}/fixtures/lobby/bird_video.txt")
 set_tests_properties(app.shop_video_watched PROPERTIES FIXTURES_REQUIRED shop_video_skipped FIXTURES_SETUP shop_video_watched
   PASS_REGULAR_EXPRESSION "Outfit: Dino.*ToastUI: Bird unlocked!")
 add_test(NAME app.shop_video_kept_after_restart

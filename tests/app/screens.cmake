@@ -180,12 +180,8 @@ qv_lobby_screen(new_season_panel 5 "--remote-config|${CMAKE_CURRENT_LIST_DIR}/fi
 # The wardrobe opened from the lobby: its list of face pictures painted from the dino, the worn face
 # outlined and marked, the turntable beside it; the locked dragon with its two prices; the daily
 # calendar with day 1 waiting, and its prize.
-qv_screens_match(wardrobe "--press|Menu/Hud/WardrobeButton|--seed|3" 8)
-qv_screens_match(locked "--press|Menu/Hud/WardrobeButton|Menu/Wardrobe/DragonTab|--seed|3" 9)
-qv_screens_match(calendar "--press|Menu/Hud/DailyButton|--seed|3" 8)
-qv_screens_match(prize "--press|Menu/Hud/DailyButton|Menu/DailyRewards/ClaimArea|--seed|3" 9)
 set(mint "#7FE0B0~45")
-qv_screen(wardrobe wardrobe "scene_loaded.*Menu" 5000
+qv_lobby_screen(wardrobe 6 "--input-script|${lobby_scripts}/wardrobe.txt"
   "back button@40,45,160,110:${yellow}>=0.5"
   "list well@860,330,960,60:#E3E8FA~20>=0.3"
   "face pictures on the dino's head@880,430,920,200:${mint}>=0.3"
@@ -193,18 +189,18 @@ qv_screen(wardrobe wardrobe "scene_loaded.*Menu" 5000
   "worn face marked@1140,605,120,30:#3FBF6A~40>=0.4"
   "dragon tab picture@250,205,190,190:#B99AF5~50>=0.1"
   "turntable dino@230,400,360,380:${mint}>=0.25")
-qv_screen(wardrobe_locked locked "scene_loaded.*Menu" 6000
+qv_lobby_screen(wardrobe_locked 7 "--input-script|${lobby_scripts}/wardrobe_locked.txt"
   "dragon picture@1180,230,380,380:#7060B0~60>=0.15"
   "gold price@930,830,380,140:${yellow}>=0.5"
   "video price@1390,830,380,140:#7AD35A~30>=0.5"
   "turntable dragon@230,400,360,380:#B99AF5~50>=0.2")
-qv_screen(calendar calendar "scene_loaded.*Menu" 5000
+qv_lobby_screen(calendar 6 "--input-script|${lobby_scripts}/calendar.txt"
   "card@300,200,60,40:#F4F6FF~15>=0.8"
   "day 1 outlined@330,256,280,9:${yellow}>=0.4"
   "day 1 gold@380,360,160,160:${yellow}>=0.3"
   "day 7 legendary@990,640,600,40:#FFD36B~30>=0.5"
   "close button@1550,40,120,120:#FF4D5E~30>=0.4")
-qv_screen(prize prize "scene_loaded.*Menu" 6000
+qv_lobby_screen(prize 7 "--input-script|${lobby_scripts}/prize.txt"
   "prize card@620,220,680,50:#F4F6FF~15>=0.8"
   "prize gold@830,300,260,260:${yellow}>=0.3"
   "ok button@820,790,280,100:${yellow}>=0.5")
