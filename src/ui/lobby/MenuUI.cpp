@@ -27,6 +27,7 @@
 #include "ui/AudioManager.h"
 #include "ui/Popup.h"
 #include "ui/RotateShowCse.h"
+#include "ui/lobby/BadgeManager.h"
 #include "ui/lobby/StatVisual.h"
 
 namespace quorvix {
@@ -47,6 +48,7 @@ QV_COMPONENT(MenuUI, fields.Add("Parent", &MenuUI::Parent)
                          .Add("btnWatchAdGetCoin", &MenuUI::btnWatchAdGetCoin)
                          .Add("btnCloseAdPanel", &MenuUI::btnCloseAdPanel)
                          .Add("btnStatus", &MenuUI::btnStatus)
+                         .Add("badgeManager", &MenuUI::badgeManager)
                          .Add("btnLeaderboard", &MenuUI::btnLeaderboard)
                          .Add("leaderboardPanel", &MenuUI::leaderboardPanel)
                          .Add("goNewSeasonPanel", &MenuUI::goNewSeasonPanel)
@@ -116,7 +118,11 @@ void MenuUI::CheckLeaderboardEntry() {
   const int64_t storedMonth =
       PlayerPrefX::GetLong(KeyGame::CURRENT_MONTH_RANK, LeaderboardController::DefaultMonthRank);
   if (storedMonth < roster->rankingMonth) {
-    PlayerPrefX::SetBool(KeyGame::OPENED_NEW_SEASON_RANKING, false);
+    if (badgeManager) {
+      badgeManager->SetLeaderboardBadgeOpened(false);
+    } else {
+      PlayerPrefX::SetBool(KeyGame::OPENED_NEW_SEASON_RANKING, false);
+    }
     PlayerPrefX::SetLong(KeyGame::CURRENT_MONTH_RANK, roster->rankingMonth);
     roster->PlayerData.SetTrophy(0);
     roster->SavePlayerData();
@@ -156,6 +162,7 @@ qv::Routine MenuUI::ShowNewSeasonAgain() {
 
 void MenuUI::OpenLeaderboard() {
   if (leaderboardPanel) leaderboardPanel->Open();
+  if (badgeManager) badgeManager->SetLeaderboardBadgeOpened(true);
 }
 
 void MenuUI::OpenInventory() {

@@ -22,6 +22,7 @@ namespace quorvix {
 
 class LeaderboardPanel;
 class Popup;
+class BadgeManager;
 class RotateShowCse;
 class StatVisual;
 
@@ -71,6 +72,7 @@ class MenuUI : public qv::Component {
   qv::Ref<qv::GameObject> goNewSeasonPanel;
   qv::Ref<qv::Text> txtNewSeasonLocalize;
   qv::Ref<qv::Button> btnCloseNewSeason;
+  qv::Ref<BadgeManager> badgeManager;
 
   bool starting = false;
   int32_t totalGold = 0;

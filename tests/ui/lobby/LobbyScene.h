@@ -60,8 +60,10 @@ class LobbyScene : public ::testing::Test {
     qv::PrefsStore::SetCurrent(nullptr);
   }
 
+  // Loaded, created and started.
   void LoadLobby() {
     world.scenes().LoadScene("Menu");
+    Step();
     Step();
     ASSERT_TRUE(errors.empty()) << errors.front();
   }
