@@ -5,8 +5,9 @@
 // and when its eliminations came. Each map a summary and whether the bots meet the bar:
 //   - courses: the round-1 quota of 20 fills before the clock in every run (a player who finishes
 //     in time holds one of the 20 places, so then 19 bots fill it); survival floors: every round
-//     ends by its rules, the survivors' target reached or the player out; Soccer: a side reaches
-//     the winning score, and both sides score in most rounds (goals per side are printed);
+//     ends by its rules, the survivors' target reached or the player out; a memory round within
+//     3 to 6 turns; Soccer: a side reaches the winning score, and both sides score in most rounds
+//     (goals per side are printed);
 //   - no bot still in the round moves less than 1 unit along the ground for more than 5 s while
 //     its brain wants it to move (a drop of 1 unit or more counts as moving; a Statues bot its brain
 //     holds still on red stands by choice); ground that moves carries its riders, so the way is
@@ -41,6 +42,7 @@
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "rounds/memory/MemoryMatchingManager.h"
 #include "rounds/soccer/SoccerGameManager.h"
 
 namespace {
@@ -51,6 +53,8 @@ constexpr int kQuota = RankManager::kRound1Target;
 constexpr float kStillRadius = 1;            // horizontal units a bot must leave to count as moving
 constexpr double kLongestAllowedStill = 5;   // seconds
 constexpr double kBunchedBelowSeconds = 2;   // interquartile range of a run's finishing times
+constexpr int kFewestMemoryTurns = 3;
+constexpr int kMostMemoryTurns = 6;
 constexpr double kGameSecondsLimit = 300;    // a run whose round has not ended by then is reported, not waited for
 
 struct Spread {
@@ -106,6 +110,7 @@ struct RunResult {
   std::array<int, 2> goals{0, 0};  // Soccer: per side
   bool scoreDecided = false;       // Soccer: a side reached the winning score
   int playerTeam = 0;
+  int memoryTurns = 0;                     // turns played on a memory board, 0 elsewhere
 };
 
 // Watches one round from the frame observer: finishes as the bots report them, and for every
@@ -288,6 +293,8 @@ class RoundWatcher {
       result_.playerQualified = result_.targetReached;
       result_.playerRank = result_.targetReached ? kQuota : ranks_->playerCount - ranks_->eliminatedCount + 1;
     }
+    // The round ends while a turn's result shows, before the turn count moves on.
+    if (const auto* memory = world.FindObjectOfType<MemoryMatchingManager>()) result_.memoryTurns = memory->CurrentTurn() + 1;
     for (const BotTrack& bot : bots_) {
       if (bot.longestStill > result_.longestStill) {
         result_.longestStill = bot.longestStill;
@@ -368,6 +375,7 @@ void PrintRun(const std::string& map, uint32_t seed, const RunResult& run) {
   if (run.survival) {
     std::printf("%s after %5.1f s, %2zu out", run.targetReached ? "survivors' target" : "player out       ",
                 run.roundSeconds, run.eliminationSeconds.size());
+    if (run.memoryTurns > 0) std::printf(" in %d turns", run.memoryTurns);
     if (!run.eliminationSeconds.empty()) {
       std::printf(" from %5.1f to %5.1f s", run.eliminationSeconds.front(), run.eliminationSeconds.back());
     }
@@ -419,6 +427,8 @@ struct MapSummary {
   int playerWon = 0;
   std::array<std::vector<double>, 2> goals;  // per side, one figure per run
   std::vector<double> botsOut;
+  std::vector<double> memoryTurns;
+  int memoryTurnsOutside = 0;  // runs outside kFewestMemoryTurns to kMostMemoryTurns
 
   void Add(const RunResult& run) {
     ++runs;
@@ -451,6 +461,10 @@ struct MapSummary {
         eliminationSpans.push_back(span);
         if (span < kBunchedBelowSeconds) ++burstRuns;
       }
+      if (run.memoryTurns > 0) {
+        memoryTurns.push_back(run.memoryTurns);
+        if (run.memoryTurns < kFewestMemoryTurns || run.memoryTurns > kMostMemoryTurns) ++memoryTurnsOutside;
+      }
       return;
     }
     if (run.finishers == kQuota && !run.clockRanOut) ++quotaFilled;
@@ -480,6 +494,9 @@ struct MapSummary {
     if (std::optional<Spread> spans = SpreadOf(eliminationSpans)) {
       std::printf("; first to last elimination s min %.1f med %.1f max %.1f", spans->min, spans->median, spans->max);
     }
+    if (std::optional<Spread> turns = SpreadOf(memoryTurns)) {
+      std::printf("; turns min %.0f med %.0f max %.0f", turns->min, turns->median, turns->max);
+    }
     std::printf("; longest still %.1f s, bots over %.0f s: %d, in %d of the runs\n", longestStill,
                 kLongestAllowedStill, botsStillTooLong, runsWithStillBots);
     std::vector<std::string> misses;
@@ -489,6 +506,10 @@ struct MapSummary {
       misses.push_back("bots stood still too long in " + std::to_string(runsWithStillBots) + ofRuns);
     }
     if (burstRuns > 0) misses.push_back("eliminations in one burst in " + std::to_string(burstRuns) + ofRuns);
+    if (memoryTurnsOutside > 0) {
+      misses.push_back("outside " + std::to_string(kFewestMemoryTurns) + " to " + std::to_string(kMostMemoryTurns) +
+                       " turns in " + std::to_string(memoryTurnsOutside) + ofRuns);
+    }
     PrintVerdict(map, misses);
   }
 

@@ -77,7 +77,7 @@ class BaseAIController : public qv::Component, public MotorCallbacks, public IEn
 
   // Motor callbacks, in the motor's order.
   void BeforeCharacterUpdate(float deltaTime) override;
-  void UpdateRotation(qv::Quat& rotation, float deltaTime) final;
+  void UpdateRotation(qv::Quat& rotation, float deltaTime) override;
   void UpdateVelocity(qv::Vec3& velocity, float deltaTime) final;
   void PostGroundingUpdate(float deltaTime) final;
   void AfterCharacterUpdate(float deltaTime) final;

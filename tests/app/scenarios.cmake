@@ -161,7 +161,7 @@ qv_match_check(doordash_round_twenty_qualify doordash_round
 # Hexagon in every round: fifty characters start on the large cells and the floors fall away
 # under them until twenty are left (the twenty-first from the top is the last one out); round 2
 # starts the twenty and ends with ten.
-qv_match_run(hexagon_round Hexagon 1)
+qv_match_run(hexagon_round Hexagon 8)
 qv_match_check(hexagon_round_events hexagon_round
   "\"type\":\"round_started\",\"round\":1,\"map\":3,\"scene\":\"Hexagon\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":3")
 qv_match_check(hexagon_round_twenty_survive hexagon_round

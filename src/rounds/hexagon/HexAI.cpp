@@ -1,5 +1,7 @@
 #include "rounds/hexagon/HexAI.h"
 
+#include <cmath>
+
 #include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -31,21 +33,49 @@ void HexAI::Update() {
   if (!Characters || RoundStarting()) return;
   timer += qv::Time::DeltaTime();
   if (timer <= randTime) return;
-  const qv::Vec3 position = Characters->GetCurrentPosition();
-  const qv::Vec3 destination = Characters->GetCurrentDestination();
-  const float dx = destination.x - position.x;
-  const float dz = destination.z - position.z;
-  if (dx * dx + dz * dz < kArrivedSqr) Characters->GetNewDestination();
   const float now = static_cast<float>(qv::Time::GameTime());
-  if (Characters->ReadyToJump() && now > waitTime) {
+  const qv::Vec3 position = Characters->GetCurrentPosition();
+  const qv::Vec3 before = Characters->GetCurrentDestination();
+  const float dx = before.x - position.x;
+  const float dz = before.z - position.z;
+  if (dx * dx + dz * dz < kArrivedSqr) {
+    Characters->GetNewDestination();
+    const qv::Vec3 next = Characters->GetCurrentDestination();
+    const float stepX = next.x - position.x;
+    const float stepZ = next.z - position.z;
+    // No pause before a jump over a hole: the jump needs the run-up.
+    if (next != before && stepX * stepX + stepZ * stepZ < kNeighbourReach * kNeighbourReach) {
+      pauseUntil = now + qv::Random::Range(kMinStepPause, kMaxStepPause);
+    }
+  }
+  const bool pausing = now < pauseUntil;
+  if ((Characters->ReadyToJump() || (!pausing && Stuck(position, now))) && now > waitTime) {
     inputs.StartJump = true;
     waitTime = now + kJumpPauseSeconds;
   } else {
     currentDirection = qv::Normalized(Characters->GetCurrentDestination() - position);
     inputs.LookVector = currentDirection;
-    inputs.MoveVector = Characters->GetMotor()->CharacterForward();
+    inputs.MoveVector = pausing ? qv::Vec3(0) : Characters->GetMotor()->CharacterForward();
+  }
+  if (pausing) {
+    stuckFrom = position;
+    stuckSince = now;
   }
   Characters->SetInputs(inputs);
+}
+
+bool HexAI::Stuck(qv::Vec3 position, float now) {
+  const float dx = position.x - stuckFrom.x;
+  const float dz = position.z - stuckFrom.z;
+  if (dx * dx + dz * dz >= kStuckDistance * kStuckDistance || std::abs(position.y - stuckFrom.y) >= kStuckDistance) {
+    stuckFrom = position;
+    stuckSince = now;
+    return false;
+  }
+  if (now - stuckSince <= kStuckSeconds) return false;
+  stuckFrom = position;
+  stuckSince = now;
+  return true;
 }
 
 }  // namespace quorvix

@@ -1,6 +1,7 @@
 #pragma once
 // The hexagon floors' strategy: a path from the cell a bot stands on to a random living cell
-// within five steps. The position operations fail as not implemented.
+// within five steps, over living cells where a few draws find such a path. The position
+// operations fail as not implemented.
 #include <vector>
 
 #include "characters/destination/IDestinationGetter.h"
@@ -11,6 +12,7 @@ namespace quorvix {
 class HexDestinationGetter : public IDestinationGetter {
  public:
   static constexpr int kRange = 5;
+  static constexpr int kDraws = 4;
 
   std::vector<HexCell*> Destinations;  // the cells last considered as targets
 

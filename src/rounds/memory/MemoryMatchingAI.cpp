@@ -1,5 +1,8 @@
 #include "rounds/memory/MemoryMatchingAI.h"
 
+#include <cmath>
+#include <optional>
+
 #include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -34,19 +37,42 @@ void MemoryMatchingAI::Start() {
 qv::Routine MemoryMatchingAI::Patrol() {
   while (true) {
     co_await qv::WaitSeconds{qv::Random::Range(2.5f, 3.5f)};
-    if (memoryMatchingManager) {
-      if (const MemoryTile* tile = memoryMatchingManager->GetRandomTile()) {
-        const qv::Vec3 centre = tile->transform().position();
-        const float reach = MemoryMatchingManager::TileRadius - kFaceMargin;
-        patrolPos = {qv::Random::Range(centre.x - reach, centre.x + reach), kStrollHeight,
-                     qv::Random::Range(centre.z - reach, centre.z + reach)};
-      }
-    }
-    if (qv::Random::Range(0, 2) == 0) {
+    PickStrollPoint();
+    // A bot stops to think while the pictures show, never while it runs to its answer.
+    if (qv::Random::Range(0, 2) == 0 && Strolling()) {
       timer = 0;
       randIdleTime = qv::Random::Range(0.3f, 3.f);
     }
   }
+}
+
+void MemoryMatchingAI::PickStrollPoint() {
+  if (!memoryMatchingManager) return;
+  if (const MemoryTile* tile = memoryMatchingManager->GetRandomTile()) {
+    const qv::Vec3 centre = tile->transform().position();
+    const float reach = MemoryMatchingManager::TileRadius - kFaceMargin;
+    patrolPos = {qv::Random::Range(centre.x - reach, centre.x + reach), kStrollHeight,
+                 qv::Random::Range(centre.z - reach, centre.z + reach)};
+  }
+}
+
+bool MemoryMatchingAI::Stuck(qv::Vec3 position, float now) {
+  const float dx = position.x - stuckFrom.x;
+  const float dz = position.z - stuckFrom.z;
+  if (dx * dx + dz * dz >= kStuckDistance * kStuckDistance || std::abs(position.y - stuckFrom.y) >= kStuckDistance) {
+    stuckFrom = position;
+    stuckSince = now;
+    return false;
+  }
+  if (now - stuckSince <= kStuckSeconds) return false;
+  stuckFrom = position;
+  stuckSince = now;
+  return true;
+}
+
+bool MemoryMatchingAI::Strolling() const {
+  const MemoryMatchingManager::State state = memoryMatchingManager->CurrentState();
+  return state == MemoryMatchingManager::State::Wait || state == MemoryMatchingManager::State::Remember;
 }
 
 void MemoryMatchingAI::Update() {
@@ -60,22 +86,37 @@ void MemoryMatchingAI::Update() {
     inputs.StartJump = true;
     waitTime = now + static_cast<float>(qv::Random::Range(1, 5));
   } else {
-    moveVector = Characters->GetMotor()->CharacterForward();
+    std::optional<qv::Vec3> goal;
     switch (memoryMatchingManager->CurrentState()) {
       case MemoryMatchingManager::State::Wait:
       case MemoryMatchingManager::State::Remember:
-        currentDirection = qv::Normalized(patrolPos - position);
+        goal = patrolPos;
         break;
       case MemoryMatchingManager::State::RunToAnswer:
         while (currentTurn < memoryMatchingManager->CurrentTurn()) {
           Characters->GetNewDestination();
           ++currentTurn;
         }
-        currentDirection = qv::Normalized(Characters->GetCurrentDestination() - position);
+        goal = Characters->GetCurrentDestination();
         break;
       case MemoryMatchingManager::State::ShowResult:
-        moveVector = qv::Vec3(0);
         break;
+    }
+    // Arrived, a bot stands instead of circling its spot and shoving its neighbours; pushed off, it
+    // walks back.
+    const float dx = goal ? goal->x - position.x : 0;
+    const float dz = goal ? goal->z - position.z : 0;
+    if (goal && dx * dx + dz * dz > kArrivedRadius * kArrivedRadius) {
+      currentDirection = qv::Normalized(*goal - position);
+      moveVector = Characters->GetMotor()->CharacterForward();
+      // Wedged in the crowd while strolling: head somewhere else.
+      if (Stuck(position, now) && Strolling()) PickStrollPoint();
+    } else {
+      moveVector = qv::Vec3(0);
+    }
+    if (qv::SqrMagnitude(moveVector) == 0) {
+      stuckFrom = position;
+      stuckSince = now;
     }
   }
   inputs.MoveVector = moveVector;

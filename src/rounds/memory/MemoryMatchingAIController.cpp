@@ -1,5 +1,9 @@
 #include "rounds/memory/MemoryMatchingAIController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "core/PlayerDataManager.h"
 #include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -9,16 +13,6 @@
 namespace quorvix {
 
 QV_COMPONENT(MemoryMatchingAIController, BaseAIController::AddFields(fields));
-
-namespace {
-
-// The standing area of a tile: its face, hidden or not, is the tile's square of the board.
-qv::Bounds FaceBounds(const MemoryTile& tile) {
-  const float side = 2 * MemoryMatchingManager::TileRadius;
-  return qv::Bounds(tile.transform().position(), qv::Vec3(side, 0, side));
-}
-
-}  // namespace
 
 void MemoryMatchingAIController::Start() {
   BaseAIController::Start();
@@ -35,12 +29,17 @@ void MemoryMatchingAIController::GetNewDestination() {
   const bool right = memoryMatchingManager->GetRateAnswerTrue() > qv::Random::Range(0.f, 1.f);
   const std::vector<MemoryTile*> candidates = memoryMatchingManager->GetListAnswer(right);
   if (candidates.empty()) return;
-  const MemoryTile& tile = *candidates[qv::Random::Range(0, static_cast<int>(candidates.size()))];
-  const qv::Bounds face = FaceBounds(tile);
-  const qv::Vec3 min = face.Min();
-  const qv::Vec3 max = face.Max();
-  currentDestination = {qv::Random::Range(min.x + kEdgeMargin, max.x - kEdgeMargin), face.center.y,
-                        qv::Random::Range(min.z + kEdgeMargin, max.z - kEdgeMargin)};
+  // Of the chosen kind of tile, the nearest of those the fewest bots are heading for: the crowd
+  // spreads over the board and crosses it as little as it can.
+  const qv::Vec3 position = transform().position();
+  auto cost = [&](const MemoryTile* tile) {
+    const qv::Vec3 centre = tile->transform().position();
+    const float flat = std::hypot(centre.x - position.x, centre.z - position.z);
+    return std::pair(memoryMatchingManager->StandingClaims(*tile), flat);
+  };
+  const MemoryTile* tile = *std::min_element(candidates.begin(), candidates.end(),
+                                             [&](const MemoryTile* a, const MemoryTile* b) { return cost(a) < cost(b); });
+  currentDestination = memoryMatchingManager->ClaimStandingSpot(*tile);
 }
 
 bool MemoryMatchingAIController::ReadyToJump() {
@@ -54,6 +53,14 @@ void MemoryMatchingAIController::OnGroundHit(qv::Collider&, qv::Vec3, qv::Vec3, 
 
 void MemoryMatchingAIController::OnMovementHit(qv::Collider& collider, qv::Vec3, qv::Vec3, qv::HitStabilityReport&) {
   if (collider.CompareTag(tag()) && qv::Random::Range(0, 100) < rateTriggerJump) forceJump = true;
+}
+
+// In the crowd a bot that jumped often comes to rest on another's shoulder instead of the board; it
+// turns again as soon as it rests on anything, or it would push one way for good.
+void MemoryMatchingAIController::UpdateRotation(qv::Quat& rotation, float deltaTime) {
+  if (CurrentCharacterState != CharacterState::Default) return;
+  if (motionState._jumpConsumed && !Motor->GroundingStatus().foundAnyGround) return;
+  CharacterMotion::TurnTowardsLook(*Motor, motion, motionState, rotation, deltaTime);
 }
 
 void MemoryMatchingAIController::RespawnCheck() {

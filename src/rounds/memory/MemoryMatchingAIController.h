@@ -12,7 +12,6 @@ class MemoryMatchingAIController : public BaseAIController {
  public:
   static constexpr int rateTriggerJump = 5;  // per cent, on bumping into another bot
   static constexpr float kFallHeight = -60;
-  static constexpr float kEdgeMargin = 2;    // units kept inside a tile's face
 
   qv::Vec3 Destination{0};  // only its height is used: the start height
   qv::Ref<MemoryMatchingManager> memoryMatchingManager;
@@ -25,6 +24,7 @@ class MemoryMatchingAIController : public BaseAIController {
   void OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
                    const qv::HitStabilityReport& report) override;
   void OnMovementHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point, qv::HitStabilityReport& report) override;
+  void UpdateRotation(qv::Quat& rotation, float deltaTime) override;
 
  protected:
   void Start() override;

@@ -93,6 +93,32 @@ MemoryTile* MemoryMatchingManager::GetRandomTile() const {
   return arrayMemoryTile[x][z].Get();
 }
 
+int MemoryMatchingManager::BoardIndex(const MemoryTile& tile) const {
+  for (int x = 0; x < GridSize; ++x) {
+    for (int z = 0; z < GridSize; ++z) {
+      if (arrayMemoryTile[x][z].Get() == &tile) return x * GridSize + z;
+    }
+  }
+  return -1;
+}
+
+qv::Vec3 MemoryMatchingManager::ClaimStandingSpot(const MemoryTile& tile) {
+  // Middle, then the sides, then the corners: the places the earlier takers leave most room around.
+  static constexpr std::array<std::array<int, 2>, 9> kPlaces = {
+      {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}};
+  const int board = BoardIndex(tile);
+  const int claim = board < 0 ? 0 : standingClaims_[static_cast<size_t>(board)]++;
+  const auto& place = kPlaces[static_cast<size_t>(claim) % kPlaces.size()];
+  const qv::Vec3 centre = tile.transform().position();
+  return {centre.x + static_cast<float>(place[0]) * kStandingSpacing, centre.y,
+          centre.z + static_cast<float>(place[1]) * kStandingSpacing};
+}
+
+int MemoryMatchingManager::StandingClaims(const MemoryTile& tile) const {
+  const int board = BoardIndex(tile);
+  return board < 0 ? 0 : standingClaims_[static_cast<size_t>(board)];
+}
+
 float MemoryMatchingManager::GetRateAnswerTrue() const {
   const ScenesManager* scenes = ScenesManager::Instance();
   const int round = scenes ? scenes->currentRound : 1;
@@ -160,6 +186,7 @@ qv::Routine MemoryMatchingManager::Turns() {
     }
     ResetGridTile();
     SetupGridTileType();
+    standingClaims_.fill(0);
     co_await qv::WaitSeconds{timeDelayEachRound};
 
     currentState_ = State::Remember;

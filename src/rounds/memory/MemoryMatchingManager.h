@@ -40,6 +40,7 @@ class MemoryMatchingManager : public RoundGuide {
   static constexpr float kFirstTurnDelay = 5;
   static constexpr float kWallBobHeight = 5.5f;
   static constexpr float kWallBobSeconds = 2;
+  static constexpr float kStandingSpacing = 1.2f;  // between the places of one tile
 
   qv::Ref<qv::GameObject> goQuestionHolder;
   qv::Ref<qv::Image> imgQuestion;
@@ -66,6 +67,11 @@ class MemoryMatchingManager : public RoundGuide {
   // Board order: [0][0], [0][1], ..., [3][3].
   std::vector<MemoryTile*> GetListAnswer(bool isRightAnswer) const;
   MemoryTile* GetRandomTile() const;
+  // A place to stand on the tile for this turn's answer. The first nine takers get nine places
+  // 1.2 apart, middle first, so that a crowd spreads over its tile instead of shoving in the middle.
+  qv::Vec3 ClaimStandingSpot(const MemoryTile& tile);
+  // How many places of the tile were handed out this turn.
+  int StandingClaims(const MemoryTile& tile) const;
   // How likely a bot is to run to a right tile this turn.
   float GetRateAnswerTrue() const;
   void PlayFXConfetti();
@@ -87,8 +93,12 @@ class MemoryMatchingManager : public RoundGuide {
   qv::Routine WrongTilesDisappear();
   void SetText(const std::string& text);
 
+  // Board index of a tile, -1 for one not on the board.
+  int BoardIndex(const MemoryTile& tile) const;
+
   State currentState_ = State::Wait;
   int currentTurn_ = 0;
+  std::array<int, GridSize * GridSize> standingClaims_{};
 };
 
 }  // namespace quorvix

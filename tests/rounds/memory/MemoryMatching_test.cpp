@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include "characters/CourseFixture.h"
 #include "platform/physics/BoxCollider.h"
@@ -111,6 +113,27 @@ TEST_F(MemoryBoard, BotsAreSureOfTheAnswerLessEveryTurnAndAlwaysWrongFromTheRoun
     ASSERT_TRUE(RunUntil(manager, State::ShowResult, 40));
     ASSERT_TRUE(RunUntil(manager, State::Wait, 40));
   }
+}
+
+// The answer's crowd spreads: the first nine takers of a tile get nine distinct places on it, well
+// inside its square, and the count starts again with the next turn's board.
+TEST_F(MemoryBoard, HandsOutDistinctStandingPlacesOnATileEachTurn) {
+  MemoryMatchingManager& manager = AddBoard();
+  ASSERT_TRUE(RunUntil(manager, State::RunToAnswer));
+  const MemoryTile& tile = *manager.arrayMemoryTile[1][2];
+  const qv::Vec3 centre = tile.transform().position();
+  std::set<std::pair<float, float>> places;
+  for (int taker = 0; taker < 9; ++taker) {
+    const qv::Vec3 place = manager.ClaimStandingSpot(tile);
+    EXPECT_LE(std::abs(place.x - centre.x), MemoryMatchingManager::TileRadius - 1);
+    EXPECT_LE(std::abs(place.z - centre.z), MemoryMatchingManager::TileRadius - 1);
+    places.insert({place.x, place.z});
+  }
+  EXPECT_EQ(places.size(), 9u);
+  EXPECT_EQ(manager.StandingClaims(tile), 9);
+  EXPECT_EQ(manager.StandingClaims(*manager.arrayMemoryTile[0][0]), 0);
+  ASSERT_TRUE(RunUntil(manager, State::Remember));
+  EXPECT_EQ(manager.StandingClaims(tile), 0);
 }
 
 }  // namespace
