@@ -66,12 +66,14 @@ qv::Routine StatuesGameManager::WatcherCycle() {
     BroadcastRedLine(counting + turn);
     BroadcastGreenLight(counting + turn + looking);
     if (bearTransform) qv::TweenService::Get().Rotate(*bearTransform, bearCountingRot, turn);
+    if (bearAnimator) bearAnimator->SetBool(kCountingParameter, true);
     isGreenLight = true;
     PlayCountingSound(counting + turn);
     ShowGuideLight(true);
     co_await qv::WaitSeconds(counting);
     ShowGuideLight(false, turn - 0.2f);
     if (bearTransform) qv::TweenService::Get().Rotate(*bearTransform, bearLookingRot, turn);
+    if (bearAnimator) bearAnimator->SetBool(kCountingParameter, false);
     co_await qv::WaitSeconds(turn);
     if (TimeOver) break;
     for (const qv::Ref<StatuesGameAI>& bot : listAIAlive) {

@@ -26,6 +26,7 @@ class StatuesGameManager : public GameManager {
   static constexpr float kBlinkStep = 0.375f;      // seconds of each of the light's four blinks
   static constexpr float kDeadEffectSeconds = 3;
   static constexpr int kWrongSidePercent = 2;      // bots that hear a signal on its wrong side
+  static constexpr const char* kCountingParameter = "counting";  // the watcher's animator: turned away
 
   // The watcher's timing at `a`, 0 with the whole clock left and 1 when it has run out: seconds of
   // its turn, and the means of its counting and looking (each drawn within 10 % of its mean).

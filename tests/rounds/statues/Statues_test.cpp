@@ -9,6 +9,7 @@
 #include "core/StatuesGameRankManager.h"
 #include "rounds/statues/StatuesGameDestGetter.h"
 #include "rounds/statues/StatuesGameManager.h"
+#include "rounds/statues/WatcherPose.h"
 
 namespace quorvix::test {
 namespace {
@@ -173,6 +174,40 @@ TEST_F(StatuesCourse, PutsTheWatcherBeyondTheFinishWithItsOwnRulesAndLight) {
   EXPECT_EQ(registry->currentMap, Map::StatuesGame);
   EXPECT_GT(manager->bearTransform->position().z, registry->GetFinishPos().z);
   EXPECT_GT(registry->GetFinishPos().z, 200);
+}
+
+// The watcher reads as counting or watching: turned away it covers its eyes, turned round it
+// holds the gun out again, and a shot kicks the gun arm back from there.
+TEST_F(StatuesCourse, TheWatcherCoversItsEyesToCountAndKicksBackAtAShot) {
+  ASSERT_THAT(errors, IsEmpty());
+  auto* manager = world.FindObjectOfType<StatuesGameManager>();
+  auto* pose = world.FindObjectOfType<WatcherPose>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(pose, nullptr);
+  ASSERT_TRUE(manager->bearAnimator);
+  ASSERT_TRUE(pose->armLeft && pose->armRight);
+  const qv::Vec3 armAtRest = pose->armLeft->localPosition();
+  const qv::Quat gunArmAtRest = pose->armRight->localRotation();
+  auto stepFor = [&](float seconds) {
+    for (float t = 0; t < seconds; t += 0.02f) world.Step(0.02f);
+  };
+
+  manager->bearAnimator->SetBool(StatuesGameManager::kCountingParameter, true);
+  stepFor(0.5f);
+  EXPECT_TRUE(manager->bearAnimator->GetCurrentAnimatorStateInfo().IsName("Count"));
+  EXPECT_FLOAT_EQ(pose->CountingWeight(), 1);
+  EXPECT_LT(qv::Distance(pose->armLeft->localPosition(), pose->armLeftCountingPosition), 1e-4f);
+
+  manager->bearAnimator->SetBool(StatuesGameManager::kCountingParameter, false);
+  stepFor(0.5f);
+  EXPECT_FLOAT_EQ(pose->CountingWeight(), 0);
+  EXPECT_LT(qv::Distance(pose->armLeft->localPosition(), armAtRest), 1e-4f);
+
+  manager->bearAnimator->SetTrigger("shoot");
+  world.Step(0.02f);
+  world.Step(0.02f);
+  EXPECT_TRUE(manager->bearAnimator->GetCurrentAnimatorStateInfo().IsName("Shoot"));
+  EXPECT_GT(qv::Angle(pose->armRight->localRotation() * qv::axis::up, gunArmAtRest * qv::axis::up), pose->recoilDegrees / 2);
 }
 
 }  // namespace
