@@ -95,7 +95,7 @@ class Canvas {
         }
         premultiplied /= static_cast<float>(factor * factor);
         const Vec3 rgb = premultiplied.a > 0 ? Vec3(premultiplied) / premultiplied.a : Vec3(0);
-        bitmap.At(x, y) = ToRgba8(Color(rgb.r, rgb.g, rgb.b, premultiplied.a));
+        bitmap.At(x, y) = ToRgba8(Color{rgb.r, rgb.g, rgb.b, premultiplied.a});
       }
     }
     return bitmap;
