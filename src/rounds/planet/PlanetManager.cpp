@@ -99,7 +99,7 @@ std::vector<qv::GameObject*> PlanetManager::SpawnedTargets() const {
   return qv::ObjectPool::Get().Spawned(*meteorTargetTemplate);
 }
 
-std::optional<qv::Vec3> PlanetManager::AwayFromTargets(qv::Vec3 position) const {
+std::optional<qv::Vec3> PlanetManager::Threat(qv::Vec3 position) const {
   constexpr float kNone = std::numeric_limits<float>::infinity();
   float nearestDistance = kNone;
   float secondDistance = kNone;
@@ -122,12 +122,22 @@ std::optional<qv::Vec3> PlanetManager::AwayFromTargets(qv::Vec3 position) const 
   if (nearestDistance == kNone) return std::nullopt;
   qv::Vec3 threat = nearest - position;
   if (secondDistance != kNone) threat += second - position;
-  return qv::Normalized(position - threat) * kFleeRadius;
+  return threat;
 }
 
 qv::Vec3 PlanetManager::GetNewDestination(const qv::Transform& playerTransform) const {
-  if (std::optional<qv::Vec3> away = AwayFromTargets(playerTransform.position())) return *away;
+  const qv::Vec3 position = playerTransform.position();
+  if (std::optional<qv::Vec3> threat = Threat(position)) return qv::Normalized(position - *threat) * kFleeRadius;
   return GetRandomSpawnPositionInSphere(0.5f * PlanetScale());
+}
+
+std::optional<qv::Vec3> PlanetManager::SafeSpot(qv::Vec3 from) const {
+  const std::optional<qv::Vec3> threat = Threat(from);
+  if (!threat) return std::nullopt;
+  const qv::Vec3 up = qv::Normalized(from - (orbit ? orbit->transform().position() : qv::Vec3(0)));
+  qv::Vec3 away = qv::ProjectOnPlane(-*threat, up);
+  if (qv::SqrMagnitude(away) < 1e-4f) away = qv::ProjectOnPlane(std::abs(up.z) < 0.9f ? qv::axis::forward : qv::axis::right, up);
+  return from + qv::Normalized(away) * kSafeStride;
 }
 
 float PlanetManager::PlanetScale() const { return orbit ? orbit->transform().localScale().x : 0; }

@@ -32,6 +32,7 @@ class PlanetManager : public RoundGuide {
   static constexpr float kAimedLead = 3;        // units at most ahead of the victim
   static constexpr float kFleeRadius = 30;      // the flight point's distance from the centre
   static constexpr float kEffectSeconds = 3;
+  static constexpr float kSafeStride = 6;       // units along the ground to the player's side's safe spot
 
   qv::Ref<Pooler> pooler;
   qv::Ref<qv::Transform> playerControllerTransform;
@@ -56,7 +57,9 @@ class PlanetManager : public RoundGuide {
   std::vector<qv::GameObject*> SpawnedTargets() const;
 
   bool HoldsPlayerStill() const override { return false; }
-  std::optional<qv::Vec3> SafeSpot(qv::Vec3 from) const override { return AwayFromTargets(from); }
+  // Away from the same rings as a bot, but along the ground and a stride off: a ring right underfoot,
+  // whose flight point is straight overhead, still moves the player's side out of it.
+  std::optional<qv::Vec3> SafeSpot(qv::Vec3 from) const override;
 
  protected:
   void Start() override;
@@ -64,7 +67,8 @@ class PlanetManager : public RoundGuide {
  private:
   qv::Routine Timeline();
   void SpawnMeteor(qv::Vec3 position);
-  std::optional<qv::Vec3> AwayFromTargets(qv::Vec3 position) const;
+  // From the position towards the nearest ring noticed, plus towards the second when there is one.
+  std::optional<qv::Vec3> Threat(qv::Vec3 position) const;
   float PlanetScale() const;
 };
 

@@ -138,6 +138,8 @@ TEST_F(PlanetRound, BotsRunFromTheOneOrTwoNearestRingsElseAnywhereOnTheSurface) 
   AddRing({3, 15, 0});
   const qv::Vec3 fromOne = qv::Normalized(qv::Vec3(-3, 15, 0)) * 30.f;
   EXPECT_LT(qv::Distance(manager->GetNewDestination(player->transform()), fromOne), 1e-3f);
+  // The player's side steps a stride off along the ground, away from it.
+  EXPECT_LT(qv::Distance(*manager->SafeSpot(p), qv::Vec3(-PlanetManager::kSafeStride, 15, 0)), 1e-3f);
   AddRing({0, 15, 4});
   const qv::Vec3 fromTwo = qv::Normalized(qv::Vec3(-3, 15, -4)) * 30.f;
   EXPECT_LT(qv::Distance(manager->GetNewDestination(player->transform()), fromTwo), 1e-3f);
@@ -145,7 +147,8 @@ TEST_F(PlanetRound, BotsRunFromTheOneOrTwoNearestRingsElseAnywhereOnTheSurface) 
   // the second's: the two threats cancel across the bot, which runs straight on up.
   AddRing({-3, 15, 0});
   EXPECT_LT(qv::Distance(manager->GetNewDestination(player->transform()), qv::Vec3(0, 30, 0)), 1e-3f);
-  EXPECT_LT(qv::Distance(*manager->SafeSpot(p), qv::Vec3(0, 30, 0)), 1e-3f);
+  // With the threats cancelling right underfoot, it still steps a stride off.
+  EXPECT_NEAR(qv::Distance(*manager->SafeSpot(p), p), PlanetManager::kSafeStride, 1e-3f);
 }
 
 TEST_F(PlanetRound, AMeteorStrikesABotOnlyBeforeItHasExploded) {
