@@ -202,7 +202,7 @@ qv_match_check(soccer_round_events soccer_round
 # Planet: fifty characters start on the planet, which shrinks under the meteor waves; the meteors
 # put them out one by one, and the round ends by eliminations: twenty left with the player among
 # them (as on this seed), or the player struck first and out on a place of the round's field.
-qv_match_run(planet_round Planet 4)
+qv_match_run(planet_round Planet 9)
 qv_match_check(planet_round_events planet_round
   "\"type\":\"round_started\",\"round\":1,\"map\":6,\"scene\":\"Planet\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":6")
 qv_match_check(planet_round_ends_by_eliminations planet_round
