@@ -2,8 +2,9 @@
 // The Planet bot's brain: after a moment's idle at the start it runs on ahead, turning towards a
 // destination it asks for afresh every half to one second (away from the target rings it has
 // noticed, else anywhere), and jumps when its controller wants to, at most every one to four
-// seconds. It notices rings only within the manager's detection distance, which shrinks wave by
-// wave, and it may idle or look the wrong way for a moment: its mistakes.
+// seconds. Its mistakes: it notices rings only within the manager's detection distance, which
+// shrinks wave by wave, it flees from two rings at most, and between its looks a new ring may
+// land on its way.
 #include "characters/AICharacterInputs.h"
 #include "characters/BaseAI.h"
 #include "platform/engine/Object.h"
