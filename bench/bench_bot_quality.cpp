@@ -2,12 +2,15 @@
 // headless, with the player's autopilot on. Each run prints the player's place, the longest
 // stand-still of any bot still in the round and, on courses, the quota places filled before the
 // clock and the bots' finishing times after "GO!"; on survival floors how the round was decided
-// and when its eliminations came. Each map a summary and whether the bots meet the bar:
+// and when its eliminations came; on rounds decided at the clock (Crown Steal, whose finish can
+// never be crossed) how often the crowns changed hands and how long a holder kept one. Each map a
+// summary and whether the bots meet the bar:
 //   - courses: the round-1 quota of 20 fills before the clock in every run (a player who finishes
 //     in time holds one of the 20 places, so then 19 bots fill it); survival floors: every round
 //     ends by its rules, the survivors' target reached or the player out; a memory round within
 //     3 to 6 turns; Soccer: a side reaches the winning score, and both sides score in most rounds
-//     (goals per side are printed);
+//     (goals per side are printed); rounds decided at the clock: every round ends when its clock
+//     runs out, not before;
 //   - no bot still in the round moves less than 1 unit along the ground for more than 5 s while
 //     its brain wants it to move (a drop of 1 unit or more counts as moving; a Statues bot its brain
 //     holds still on red stands by choice); ground that moves carries its riders, so the way is
@@ -27,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +47,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "rounds/memory/MemoryMatchingManager.h"
+#include "rounds/crownsteal/Crown.h"
+#include "rounds/crownsteal/CrownStealAI.h"
+#include "rounds/crownsteal/CrownStealPlayer.h"
 #include "rounds/soccer/SoccerGameManager.h"
 
 namespace {
@@ -111,6 +118,9 @@ struct RunResult {
   bool scoreDecided = false;       // Soccer: a side reached the winning score
   int playerTeam = 0;
   int memoryTurns = 0;                     // turns played on a memory board, 0 elsewhere
+  bool timed = false;               // decided when the clock runs out
+  int steals = 0;                   // timed: crowns that changed hands
+  std::vector<double> holdSeconds;  // timed: how long each holder kept a crown
 };
 
 // Watches one round from the frame observer: finishes as the bots report them, and for every
@@ -131,7 +141,9 @@ class RoundWatcher {
       // Looked up, never through Instance(), which would create the managers it cannot find.
       const auto* destinations = world.FindObjectOfType<DestinationManager>();
       result_.survival = destinations && !destinations->IsRaceMap();
-      if (!destinations || (!result_.survival && destinations->Destinations.empty())) {
+      result_.timed = destinations && !result_.survival &&
+                      destinations->GetFinishPos().z == std::numeric_limits<float>::max();
+      if (!destinations || (!result_.survival && !result_.timed && destinations->Destinations.empty())) {
         Decide(world, Outcome::NotACourse, "");
         return;
       }
@@ -141,6 +153,7 @@ class RoundWatcher {
     if (!running_ && !Begin(world, now)) return;
     Sample(now);
     WatchDoors(now);
+    WatchCrowns(world, now);
     if (game_->TimeOver) End(world, now);
   }
 
@@ -170,6 +183,36 @@ class RoundWatcher {
     bool breakable = false;
   };
   static constexpr double kKnownBefore = 1;  // seconds before a pass a door must be known: not by the passer
+
+  // Who wears each crown, and since when.
+  struct CrownWatch {
+    qv::Ref<Crown> crown;
+    const qv::Object* holder = nullptr;
+    double since = 0;
+  };
+
+  static const qv::Object* HolderOf(const Crown& crown) {
+    if (crown.crownStealAI) return crown.crownStealAI.Get();
+    return crown.crownStealPlayer.Get();
+  }
+
+  void WatchCrowns(qv::World& world, double now) {
+    if (!result_.timed) return;
+    for (Crown* crown : world.FindObjectsOfType<Crown>()) {
+      const auto seen = std::find_if(crowns_.begin(), crowns_.end(),
+                                     [crown](const CrownWatch& watch) { return watch.crown.Get() == crown; });
+      if (seen == crowns_.end()) {
+        crowns_.push_back({crown, HolderOf(*crown), now});
+        continue;
+      }
+      const qv::Object* holder = HolderOf(*crown);
+      if (holder == seen->holder) continue;
+      ++result_.steals;
+      result_.holdSeconds.push_back(now - seen->since);
+      seen->holder = holder;
+      seen->since = now;
+    }
+  }
 
   void WatchDoors(double now) {
     if (!destinations_) return;
@@ -281,6 +324,7 @@ class RoundWatcher {
     result_.finishers = std::min(ranks_->qualifiedCount, kQuota);
     result_.playerQualified = ranks_->playerFinishRank <= kQuota;
     result_.playerRank = result_.playerQualified ? ranks_->playerFinishRank : ranks_->PlayerRank;
+    for (const CrownWatch& watch : crowns_) result_.holdSeconds.push_back(now - watch.since);
     if (const SoccerGameManager* soccer = soccer_.Get()) {
       result_.soccer = true;
       result_.goals = soccer->teamScore;
@@ -321,6 +365,7 @@ class RoundWatcher {
   qv::Ref<DestinationManager> destinations_;
   qv::Ref<SoccerGameManager> soccer_;
   std::vector<DoorWatch> doors_;
+  std::vector<CrownWatch> crowns_;
   RunResult result_;
 };
 
@@ -370,6 +415,18 @@ void PrintRun(const std::string& map, uint32_t seed, const RunResult& run) {
     std::printf(" | longest still %4.1f s (bot %d at x %.1f y %.1f z %.1f), over %.0f s: %d\n", run.longestStill,
                 run.longestStillBot, run.longestStillSpot.x, run.longestStillSpot.y, run.longestStillSpot.z,
                 kLongestAllowedStill, run.botsStillTooLong);
+    return;
+  }
+  if (run.timed) {
+    std::printf("%s after %5.1f s, %2d holders placed | player %2d %-9s | %3d steals",
+                run.clockRanOut ? "decided at the clock" : "ended early         ", run.roundSeconds, run.finishers,
+                run.playerRank, run.playerQualified ? "qualified" : "out", run.steals);
+    if (std::optional<Spread> holds = SpreadOf(run.holdSeconds)) {
+      std::printf(", a crown kept s med %4.1f max %4.1f", holds->median, holds->max);
+    }
+    std::printf(" | longest still %4.1f s (bot %d at x %.1f z %.1f), over %.0f s: %d\n", run.longestStill,
+                run.longestStillBot, run.longestStillSpot.x, run.longestStillSpot.z, kLongestAllowedStill,
+                run.botsStillTooLong);
     return;
   }
   if (run.survival) {
@@ -429,6 +486,10 @@ struct MapSummary {
   std::vector<double> botsOut;
   std::vector<double> memoryTurns;
   int memoryTurnsOutside = 0;  // runs outside kFewestMemoryTurns to kMostMemoryTurns
+  bool timed = false;
+  int decidedAtClock = 0;
+  std::vector<double> stealsPerRun;
+  std::vector<double> holdSeconds;
 
   void Add(const RunResult& run) {
     ++runs;
@@ -444,6 +505,18 @@ struct MapSummary {
       for (size_t side = 0; side < goals.size(); ++side) goals[side].push_back(run.goals[side]);
       botsOut.push_back(static_cast<double>(run.eliminationSeconds.size()));
       roundSeconds.push_back(run.roundSeconds);
+      longestStill = std::max(longestStill, run.longestStill);
+      botsStillTooLong += run.botsStillTooLong;
+      if (run.botsStillTooLong > 0) ++runsWithStillBots;
+      return;
+    }
+    if (run.timed) {
+      timed = true;
+      if (run.clockRanOut) ++decidedAtClock;
+      if (run.playerQualified) ++playerQualified;
+      roundSeconds.push_back(run.roundSeconds);
+      stealsPerRun.push_back(run.steals);
+      holdSeconds.insert(holdSeconds.end(), run.holdSeconds.begin(), run.holdSeconds.end());
       longestStill = std::max(longestStill, run.longestStill);
       botsStillTooLong += run.botsStillTooLong;
       if (run.botsStillTooLong > 0) ++runsWithStillBots;
@@ -544,6 +617,33 @@ struct MapSummary {
     PrintVerdict(map, misses);
   }
 
+  void PrintTimed(const std::string& map, double wallSeconds) const {
+    const int played = runs - failedRuns;
+    std::printf("%s summary, %d of %d runs played in %.1f s wall: decided at the clock in %d; player qualified in %d",
+                map.c_str(), played, runs, wallSeconds, decidedAtClock, playerQualified);
+    if (std::optional<Spread> seconds = SpreadOf(roundSeconds)) {
+      std::printf("; round s min %.1f max %.1f", seconds->min, seconds->max);
+    }
+    if (std::optional<Spread> steals = SpreadOf(stealsPerRun)) {
+      std::printf("; steals per round min %.0f med %.0f max %.0f", steals->min, steals->median, steals->max);
+    }
+    if (std::optional<Spread> holds = SpreadOf(holdSeconds)) {
+      std::printf("; a crown kept s med %.1f IQR %.1f max %.1f", holds->median, holds->interquartile, holds->max);
+    }
+    std::printf("; longest still %.1f s, bots over %.0f s: %d, in %d of the runs\n", longestStill,
+                kLongestAllowedStill, botsStillTooLong, runsWithStillBots);
+    std::vector<std::string> misses;
+    const std::string ofRuns = " of " + std::to_string(runs) + " runs";
+    if (failedRuns > 0) misses.push_back("no result in " + std::to_string(failedRuns) + ofRuns);
+    if (decidedAtClock < played) {
+      misses.push_back("ended before the clock in " + std::to_string(played - decidedAtClock) + ofRuns);
+    }
+    if (botsStillTooLong > 0) {
+      misses.push_back("bots stood still too long in " + std::to_string(runsWithStillBots) + ofRuns);
+    }
+    PrintVerdict(map, misses);
+  }
+
   static void PrintVerdict(const std::string& map, const std::vector<std::string>& misses) {
     if (misses.empty()) {
       std::printf("%s: meets the bar\n\n", map.c_str());
@@ -561,6 +661,10 @@ struct MapSummary {
     }
     if (survival) {
       PrintSurvival(map, wallSeconds);
+      return;
+    }
+    if (timed) {
+      PrintTimed(map, wallSeconds);
       return;
     }
     const int played = runs - failedRuns;
@@ -599,7 +703,7 @@ struct MapSummary {
 int main(int argc, char** argv) {
   std::vector<std::string> maps = {"Race1",  "Race2",    "Race3",   "Race4",       "SeeSaw",
                                    "DoorDash", "TileFall", "Hexagon", "StatuesGame", "MemoryMatching",
-                                   "Soccer",   "Planet"};
+                                   "Soccer",   "Planet",     "CrownSteal"};
   int seeds = 20;
   uint32_t firstSeed = 1;
   std::string assetsDir;

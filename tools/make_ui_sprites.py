@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the interface sprites (sky gradient, coin, trophy, star, glow, cloud, the player's marker,
-the Statues lights, the Soccer sides' marks, the emotes and the six memory pictures) into assets/textures.
+the Statues lights, the Soccer sides' marks, the Crown Steal crown, the emotes and the six memory
+pictures) into assets/textures.
 
 Run from anywhere: python3 tools/make_ui_sprites.py. Only the standard library is used, so the
 pictures can be redrawn on any machine and stay the same byte for byte.
@@ -230,6 +231,20 @@ def soccer_mark(shape):
     return lambda: (128, 128, layered((outline(0.07), hex_color("#1E2A5C")), (outline(0.0), hex_color(colors[shape]))))
 
 
+def crown():
+    """The Crown Steal crown: five points on a band, gold in a dark outline, a gem in the middle."""
+    def shape(grow):
+        return polygon([(0.08 - grow, 0.82 + grow), (0.08 - grow, 0.22 - grow), (0.29, 0.50 - grow),
+                        (0.50, 0.14 - grow * 1.4), (0.71, 0.50 - grow), (0.92 + grow, 0.22 - grow),
+                        (0.92 + grow, 0.82 + grow)])
+    return 128, 128, layered(
+        (shape(0.0), hex_color("#1E2A5C")),
+        (shape(-0.06), hex_color("#FFC21A")),
+        (box(0.14, 0.66, 0.86, 0.76), hex_color("#E8961C")),
+        (lambda u, v: shape(-0.06)(u, v) and u < 0.40 and v < 0.60, hex_color("#FFE58A")),
+        (circle(0.50, 0.58, 0.07), hex_color("#E0457B")))
+
+
 SPRITES = {
     "UiSkyGradient": sky_gradient,
     # The Soccer sides' marks on the scoreboard: blue circle, orange triangle, as worn over the heads.
@@ -275,6 +290,7 @@ SPRITES = {
                           (lambda u, v: v > 0.56 and math.hypot(u - 0.5, v - 0.56) < 0.16, INK)),
     "StatuesGreenLight": statues_green_light,
     "StatuesRedLight": statues_red_light,
+    "UiCrown": crown,
 }
 
 

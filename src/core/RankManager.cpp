@@ -68,7 +68,7 @@ void RankManager::Start() {
   eliminatedCount = 0;
   playerCount = 50;
   if (isRaceMap) {
-    rankCheckSequence = StartRoutine(CheckPlayerRank());
+    if (LiveRankAlongCourse()) rankCheckSequence = StartRoutine(CheckPlayerRank());
     SetText(txtFinished, std::to_string(qualifiedCount) + (currentRound == 1 ? "/20" : "/10"));
     return;
   }

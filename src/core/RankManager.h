@@ -92,6 +92,8 @@ class RankManager : public qv::Component {
   void ReportRoundOver(bool qualified) const;
   // Rounds 1 and 2: an elimination has left `target` characters, so the player, still in, goes on.
   virtual void QualifySurvivingPlayer(int32_t target);
+  // On race maps the player's live rank is his place along the course, unless the round keeps it.
+  virtual bool LiveRankAlongCourse() const { return true; }
 
  private:
   void SurvivalSetup(int32_t max);

@@ -208,6 +208,17 @@ qv_match_check(planet_round_events planet_round
 qv_match_check(planet_round_ends_by_eliminations planet_round
   "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":(21,.*\"type\":\"round_over\",\"round\":1,\"map\":6,\"playerRank\":20,\"playerQualified\":true|[0-9]+,\"player\":true.*\"type\":\"round_over\",\"round\":1,\"map\":6,\"playerRank\":(2[1-9]|[34][0-9]|50),\"playerQualified\":false)")
 
+# Crown Steal in every round: forty characters start facing the middle with twenty crowns among
+# them, then twenty with ten and ten with one. The clock decides each round: the holders go on,
+# ranked 1 to 20 in round 1, or the player without a crown is out behind every holder.
+qv_match_run(crownsteal_round CrownSteal 3)
+qv_match_check(crownsteal_round_events crownsteal_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":12,\"scene\":\"CrownSteal\",\"characters\":40.*\"type\":\"round_over\",\"round\":1,\"map\":12")
+qv_match_check(crownsteal_round_decided_by_the_crowns crownsteal_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":12.*(\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":20,|\"type\":\"round_over\",\"round\":1,\"map\":12,\"playerRank\":(2[1-9]|3[0-9]|40),\"playerQualified\":false)")
+qv_match_check(crownsteal_round3_has_one_crown crownsteal_round
+  "\"type\":\"round_over\",\"round\":1,\"map\":12,\"playerRank\":(2[1-9]|3[0-9]|40)|\"type\":\"round_over\",\"round\":2,\"map\":12,\"playerRank\":(1[1-9]|20)|\"type\":\"round_started\",\"round\":3,\"map\":12,\"scene\":\"CrownSteal\",\"characters\":10.*\"type\":\"round_over\",\"round\":3,\"map\":12,\"playerRank\":(1,\"playerQualified\":true|([2-9]|10),\"playerQualified\":false)")
+
 # A match on the maps it chooses: only built ones come up, and it goes through the summary to the
 # result screen.
 qv_match_run(chosen_maps_match "" 2)

@@ -29,7 +29,6 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"SeeSawManager", "created on first use by the see-saw riders of SeeSaw and Race1 (app.seesaw_round)"},
     {"GridsManager", "created on first use by the Hexagon round's bots and destinations"},
     // Not reached yet: the screens or rounds that place them are still to come.
-    {"CrownStealRankManager", "the Crown Steal round's qualification; its scene is still reserved"},
     {"Rotator", "a decoration no scene uses yet"},
     {"Arrow", "an arrow over a character; the round HUD's PlayerMarker marks the player instead"},
     {"FollowObject", "keeps an object on a target; no course uses it yet"},

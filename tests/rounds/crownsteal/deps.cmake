@@ -1,0 +1,2 @@
+set(QV_TEST_DEPS characters characters_destination core profile ui platform_physics platform_anim platform_ui
+  platform_render_scene platform_render platform_tween platform_engine)
