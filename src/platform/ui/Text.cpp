@@ -20,15 +20,24 @@ QV_COMPONENT(Text, fields.Add("color", &Graphic::color)
                        .Add("outlineColor", &Text::outlineColor)
                        .Add("outlineWidth", &Text::outlineWidth));
 
-std::vector<TextRun> Text::Runs() const {
+const std::vector<TextRun>& Text::Runs() const {
+  if (resolved_ && resolved_->text == text && resolved_->color == color && resolved_->fontSize == fontSize &&
+      resolved_->bold == bold && resolved_->richText == richText) {
+    return resolved_->runs;
+  }
   TextRun base;
   base.color = color;
   base.size = fontSize;
   base.bold = bold;
-  if (richText) return RichText::Parse(text, base);
-  if (text.empty()) return {};
-  base.text = text;
-  return {base};
+  std::vector<TextRun> runs;
+  if (richText) {
+    runs = RichText::Parse(text, base);
+  } else if (!text.empty()) {
+    base.text = text;
+    runs.push_back(base);
+  }
+  resolved_ = Resolved{text, color, fontSize, bold, richText, std::move(runs)};
+  return resolved_->runs;
 }
 
 }  // namespace qv

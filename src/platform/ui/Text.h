@@ -1,6 +1,7 @@
 #pragma once
 // A text in the interface. With richText on, the markup of RichText applies: put names and other
 // text from outside through RichText::Escape first.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,20 @@ class Text : public Graphic {
   Color outlineColor = colors::black;
   float outlineWidth = 0;  // canvas units; 0 draws no outline
 
-  // The text resolved into styled runs, in canvas units.
-  std::vector<TextRun> Runs() const;
+  // The text resolved into styled runs, in canvas units. Resolved again only when the text or
+  // its style changed, so a steady label costs no parsing per frame.
+  const std::vector<TextRun>& Runs() const;
+
+ private:
+  struct Resolved {
+    std::string text;
+    Color color;
+    float fontSize;
+    bool bold;
+    bool richText;
+    std::vector<TextRun> runs;
+  };
+  mutable std::optional<Resolved> resolved_;
 };
 
 }  // namespace qv

@@ -92,6 +92,16 @@ TEST(RichText, TextComponentStylesAndPlainMode) {
   runs = text.Runs();
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].text, "<b>5</b> & more");
+
+  // Runs are kept between calls: every change of the text or its style is seen.
+  text.text = "6";
+  EXPECT_EQ(text.Runs(), (std::vector<TextRun>{Plain("6", colors::yellow, 40)}));
+  text.color = colors::red;
+  text.fontSize = 20;
+  text.bold = true;
+  EXPECT_EQ(text.Runs(), (std::vector<TextRun>{Plain("6", colors::red, 20, true)}));
+  text.text.clear();
+  EXPECT_TRUE(text.Runs().empty());
 }
 
 }  // namespace
