@@ -6,12 +6,24 @@
 
 namespace quorvix {
 
+namespace {
+// Cosine of the angle between the facing and a look beyond which the look counts as straight behind.
+constexpr float kOppositeLook = -0.99999f;
+}  // namespace
+
 void CharacterMotion::TurnTowardsLook(qv::MotorDriver& motor, const MotionSettings& settings,
                                       const MotionState& state, qv::Quat& rotation, float deltaTime) {
   if (qv::SqrMagnitude(state._lookInputVector) > 0 && settings.OrientationSharpness > 0) {
-    qv::Vec3 smoothedLook = qv::Normalized(qv::Slerp(motor.CharacterForward(), state._lookInputVector,
-                                                     1 - std::exp(-settings.OrientationSharpness * deltaTime)));
-    rotation = qv::LookRotation(smoothedLook, motor.CharacterUp());
+    const qv::Vec3 up = motor.CharacterUp();
+    const qv::Vec3 forward = motor.CharacterForward();
+    const float share = 1 - std::exp(-settings.OrientationSharpness * deltaTime);
+    qv::Vec3 smoothedLook = qv::Normalized(qv::Slerp(forward, state._lookInputVector, share));
+    // A look straight behind has no one shortest turn: the slerp may take it through the vertical,
+    // which would tip the character (and its camera) over. It turns about its own up instead.
+    if (glm::dot(forward, qv::Normalized(state._lookInputVector)) < kOppositeLook) {
+      smoothedLook = qv::AngleAxis(180 * share, up) * forward;
+    }
+    rotation = qv::LookRotation(smoothedLook, up);
   }
   if (settings.OrientTowardsGravity) {
     rotation = qv::FromToRotation(rotation * qv::axis::up, -settings.Gravity) * rotation;

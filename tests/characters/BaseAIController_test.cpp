@@ -30,6 +30,21 @@ TEST_F(BotOnCourse, WalksToItsDestinationsInOrderAndTurnsTowardsThem) {
   EXPECT_EQ(bot.currentIndex, 1);
 }
 
+TEST_F(BotOnCourse, TurnsRoundToALookStraightBehindItWithoutTippingOver) {
+  AddRegistry(Map::Hexagon);
+  for (const qv::Vec3 facing : {qv::axis::forward, qv::axis::right, qv::Normalized(qv::Vec3(1, 0, 1))}) {
+    SCOPED_TRACE(facing.x);
+    TestBotController& bot = AddBot({0, 0, 0}, qv::LookRotation(facing));
+    bot.SetDestination(-10.f * facing);
+    for (int step = 0; step < 60; ++step) {
+      world.Step(kFrame);
+      ASSERT_GT(bot.Motor->CharacterUp().y, 0.999f) << "after " << step + 1 << " frames";
+    }
+    EXPECT_LT(glm::dot(bot.Motor->CharacterForward(), facing), -0.9f);
+    bot.transform().parent()->gameObject().SetActive(false);
+  }
+}
+
 TEST_F(BotOnCourse, RunsAtTheStableSpeedAndStopsWithoutInput) {
   AddRegistry(Map::Hexagon);
   TestBotController& bot = AddBot({0, 0, 0});
