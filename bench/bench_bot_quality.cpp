@@ -703,7 +703,7 @@ struct MapSummary {
 int main(int argc, char** argv) {
   std::vector<std::string> maps = {"Race1",  "Race2",    "Race3",   "Race4",       "SeeSaw",
                                    "DoorDash", "TileFall", "Hexagon", "StatuesGame", "MemoryMatching",
-                                   "Soccer",   "Planet",     "CrownSteal"};
+                                   "Soccer",   "Planet",     "CrownSteal", "BlockParty"};
   int seeds = 20;
   uint32_t firstSeed = 1;
   std::string assetsDir;

@@ -45,7 +45,8 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   const bool grounded = character->Motor->GroundingStatus().isStableOnGround;
   qv::Vec3 direction{0};
   // A round that guides the player's side is played by its guide, whatever its registry lists.
-  const bool course = !player.memoryMatchingManager && !DestinationManager::Instance()->Destinations.empty();
+  const RoundGuide* guide = player.memoryMatchingManager.Get();
+  const bool course = !guide && !DestinationManager::Instance()->Destinations.empty();
   if (course && !findsOwnWay_) {
     try {
       direction = qv::Normalized(qv::ProjectOnPlane(NextTarget(*character, position) - position, up));
@@ -65,11 +66,16 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
     direction = FallingFloorDirection(position, grounded, false);
   } else {
     // A round that knows where it is safe moves the held place there.
-    if (const RoundGuide* guide = player.memoryMatchingManager.Get()) {
-      if (std::optional<qv::Vec3> spot = guide->SafeSpot(position)) home_ = *spot;
+    holdRadius_ = kHoldRadius;
+    if (guide) {
+      if (std::optional<qv::Vec3> spot = guide->SafeSpot(position)) {
+        home_ = *spot;
+        holdRadius_ = guide->SpotRadius();
+      }
     }
     TrackVelocity(position);
-    const bool mustJump = WatchBars(*character, position, up, grounded);
+    bool mustJump = WatchBars(*character, position, up, grounded);
+    if (guide) mustJump = JumpsHurdle(*character, *guide, position, up) || mustJump;
     if (grounded && mustJump) {
       player.JumpFunc();
       jumpedAt_ = qv::Time::GameTime();
@@ -318,9 +324,24 @@ qv::Vec3 PlayerAutopilot::GroundMotion(qv::BodyId groundBody, qv::Vec3 position,
   return (qv::AngleAxis(degreesPerSecond * kMotionStep, up) * offset - offset) / kMotionStep;
 }
 
+// A low obstacle the round announces is jumped as a low bar is, timed from its coming.
+bool PlayerAutopilot::JumpsHurdle(const CharacterController& character, const RoundGuide& guide, qv::Vec3 position,
+                                  qv::Vec3 up) const {
+  const std::optional<RoundGuide::Hurdle> hurdle = guide.NextHurdle(position);
+  if (!hurdle) return false;
+  const float gravity = qv::Magnitude(character.motion.Gravity);
+  const ClearWindow window = JumpClearWindow(hurdle->top - glm::dot(position, up) + kClearance,
+                                             character.motion.JumpUpSpeed, gravity);
+  BarPass pass;
+  pass.seconds = hurdle->seconds;
+  pass.closingSpeed = hurdle->closingSpeed;
+  pass.halfWidth = hurdle->halfDepth + character.Motor->settings.capsuleRadius;
+  return JumpNow(pass, window, kJumpLatency);
+}
+
 qv::Vec3 PlayerAutopilot::ArenaDirection(qv::Vec3 position, qv::Vec3 up, bool grounded) const {
   const qv::Vec3 offset = qv::ProjectOnPlane(home_ - position, up);
-  if (!amongBars_) return qv::Magnitude(offset) > kHoldRadius ? qv::Normalized(offset) : qv::Vec3(0);
+  if (!amongBars_) return qv::Magnitude(offset) > holdRadius_ ? qv::Normalized(offset) : qv::Vec3(0);
   // Among bars it holds its place against turning ground all the time; in the air after a jump it
   // leaves alone the speed the jump was timed with.
   if (!grounded && qv::Time::GameTime() - jumpedAt_ < kJumpSeconds) return qv::Vec3(0);

@@ -25,6 +25,7 @@ namespace quorvix {
 class CharacterController;
 class DestinationManager;
 class ExamplePlayer;
+class RoundGuide;
 
 class PlayerAutopilot : public qv::Component {
  public:
@@ -129,6 +130,8 @@ class PlayerAutopilot : public qv::Component {
   void AddSweptCharacters(qv::Vec3 pivot, qv::Vec3 along, qv::Vec3 ahead, float reach, float frontDepth,
                           float characterRadius, const std::vector<qv::Vec3>& others, std::vector<Span>& swept) const;
   qv::Vec3 ArenaDirection(qv::Vec3 position, qv::Vec3 up, bool grounded) const;
+  bool JumpsHurdle(const CharacterController& character, const RoundGuide& guide, qv::Vec3 position,
+                   qv::Vec3 up) const;
   // Floors that fall where stood on: it keeps running, along the heading with the most intact
   // ground ahead, leaning towards its way so far and towards the middle, where lower floors are.
   bool OnFallingFloor(qv::Vec3 position);
@@ -152,6 +155,7 @@ class PlayerAutopilot : public qv::Component {
   qv::Vec3 home_{0};
   qv::Vec3 start_{0};
   bool amongBars_ = false;
+  float holdRadius_ = kHoldRadius;  // metres from the held place within which it stands
   bool hasTarget_ = false;
   qv::Vec3 target_{0};
   qv::Vec3 lastPosition_{0};

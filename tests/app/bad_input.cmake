@@ -18,7 +18,10 @@ qv_bad_input(seed_not_a_number 2 "--seed" -- --seed abc)
 qv_bad_input(seconds_nan 2 "--seconds" -- --headless --seconds nan)
 qv_bad_input(seconds_infinite 2 "--seconds" -- --headless --seconds inf)
 qv_bad_input(scene_index_overflows 2 "there is no scene '99999999999'" -- ${headless_second} --scene 99999999999)
-qv_bad_input(scene_reserved 2 "not in this build yet" -- ${headless_second} --scene BlockParty)
+# Every round is built: a build list that still reserves one stands in for a build in progress.
+qv_bad_input(scene_reserved 2 "not in this build yet"
+  --file assets/scenes/build.json "{\"scenes\": [\"Startup\", \"Menu\", \"LoadingScreen\", \"KnockOut\", \"GameFinish\", \"Race1\", \"Race2\", \"MemoryMatching\", \"Hexagon\", \"Race3\", \"DoorDash\", \"TileFall\", \"SeeSaw\", \"StatuesGame\", \"Soccer\", \"Race4\", \"JumpClub\", \"Planet\", \"BlockParty\", \"CrownSteal\"], \"reserved\": [\"BlockParty\"]}"
+  -- ${headless_second} --scene BlockParty)
 qv_bad_input(round_scene_index_overflows 2 "there is no round scene" -- ${headless_second} --round-scene 99999999999)
 qv_bad_input(round_scene_startup 2 "not a round scene" -- ${headless_second} --round-scene 0)
 qv_bad_input(round_scene_result_screen 2 "not a round scene" -- ${headless_second} --round-scene 4)

@@ -219,6 +219,17 @@ qv_match_check(crownsteal_round_decided_by_the_crowns crownsteal_round
 qv_match_check(crownsteal_round3_has_one_crown crownsteal_round
   "\"type\":\"round_over\",\"round\":1,\"map\":12,\"playerRank\":(2[1-9]|3[0-9]|40)|\"type\":\"round_over\",\"round\":2,\"map\":12,\"playerRank\":(1[1-9]|20)|\"type\":\"round_started\",\"round\":3,\"map\":12,\"scene\":\"CrownSteal\",\"characters\":10.*\"type\":\"round_over\",\"round\":3,\"map\":12,\"playerRank\":(1,\"playerQualified\":true|([2-9]|10),\"playerQualified\":false)")
 
+# Block Party: forty characters start on the field; waves of walls, faster each time, sweep them
+# off unless they find the gap or jump the low block, until twenty are left, the player among
+# them; round 2 starts the twenty and ends with ten.
+qv_match_run(blockparty_round BlockParty 1)
+qv_match_check(blockparty_round_events blockparty_round
+  "\"type\":\"round_started\",\"round\":1,\"map\":2,\"scene\":\"BlockParty\",\"characters\":40.*\"type\":\"round_over\",\"round\":1,\"map\":2")
+qv_match_check(blockparty_round_twenty_survive blockparty_round
+  "\"type\":\"rank\",\"round\":1,\"index\":[0-9]+,\"rank\":21,.*\"type\":\"round_over\",\"round\":1,\"map\":2,\"playerRank\":20,\"playerQualified\":true")
+qv_match_check(blockparty_round2_ends_with_ten_left blockparty_round
+  "\"type\":\"round_started\",\"round\":2,\"map\":2,\"scene\":\"BlockParty\",\"characters\":20.*\"type\":\"round_over\",\"round\":2,\"map\":2,\"playerRank\":10,\"playerQualified\":true")
+
 # A match on the maps it chooses: only built ones come up, and it goes through the summary to the
 # result screen.
 qv_match_run(chosen_maps_match "" 2)

@@ -118,7 +118,7 @@ function(qv_course_screens course)
   qv_screen(${course}_running ${course}_course "round_started" 4000
     "player marker@860,150,200,450:${marker_yellow}>=0.012")
 endfunction()
-foreach(course Race1 Race2 Race3 Race4 SeeSaw JumpClub DoorDash TileFall StatuesGame Hexagon Soccer Planet CrownSteal)
+foreach(course Race1 Race2 Race3 Race4 SeeSaw JumpClub DoorDash TileFall StatuesGame Hexagon Soccer Planet CrownSteal BlockParty)
   qv_course_screens(${course})
 endforeach()
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/destination/BlockRow.h"
 #include "maps/RoundRules.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
@@ -112,10 +113,10 @@ void DestinationManager::BuildBlockRows() {
     qv::log::Error("DestinationManager: BlockParty needs DestinationsParent");
     return;
   }
-  // Each child of DestinationsParent is a block row (it carries the row's mover); its children are
-  // the blocks, gaps tagged "BlankDestination".
-  for (qv::Transform* row : DestinationsParent->transform().children()) {
-    for (qv::Transform* block : row->children()) {
+  // The rows lie among DestinationsParent's descendants (grouped in waves), most of them inactive
+  // until their wave comes; a child without a renderer holds no block of its own.
+  for (BlockRow* row : DestinationsParent->GetComponentsInChildren<BlockRow>(true)) {
+    for (qv::Transform* block : row->transform().children()) {
       auto* renderer = block->gameObject().GetComponent<qv::MeshRenderer>();
       if (!renderer) continue;
       Destinations.emplace_back(renderer, block->gameObject().CompareTag("BlankDestination"));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/destination/BlockRow.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 
@@ -162,14 +163,19 @@ TEST_F(DestinationManagerTest, NearestDestinationTieGoesToTheLowestIndex) {
   EXPECT_EQ(registry.GetIndexWithPos({0, 0, 29}), 2);
 }
 
-TEST_F(DestinationManagerTest, BlockPartyListWalksRowsInChildOrder) {
+TEST_F(DestinationManagerTest, BlockPartyListWalksTheRowsAmongTheWavesInChildOrder) {
   Marker("StartingGround", {0, 0, 0});
-  qv::GameObject& parent = world.CreateObject("Rows");
+  qv::GameObject& parent = world.CreateObject("Waves");
+  // Something under the waves that is no row lists nothing.
+  qv::GameObject& scenery = world.CreateObject("Scenery", &parent.transform());
+  Marker("Block", {5, 0, 5}, &scenery.transform());
   for (int row = 0; row < 2; ++row) {
-    qv::GameObject& rowObject = world.CreateObject("Row", &parent.transform());
+    qv::GameObject& wave = world.CreateObject("Wave", &parent.transform());
+    qv::GameObject& rowObject = world.CreateObject("Row", &wave.transform());
+    rowObject.AddComponent<BlockRow>();
     Marker("Block", {0, 0, row * 10.f}, &rowObject.transform());
     Marker("BlankDestination", {1, 0, row * 10.f}, &rowObject.transform());
-    if (row == 1) rowObject.SetActive(false);
+    if (row == 1) wave.SetActive(false);
   }
   qv::GameObject& object = world.CreateObject("DestinationGetter");
   object.SetActive(false);
