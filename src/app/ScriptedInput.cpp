@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -45,6 +46,20 @@ bool Pressable(const qv::GameObject& object) {
   return false;
 }
 
+std::optional<qv::PadButton> PadButtonNamed(const std::string& name) {
+  static const std::pair<const char*, qv::PadButton> kNames[] = {
+      {"south", qv::PadButton::South},        {"east", qv::PadButton::East},
+      {"west", qv::PadButton::West},          {"north", qv::PadButton::North},
+      {"back", qv::PadButton::Back},          {"start", qv::PadButton::Start},
+      {"dpad-up", qv::PadButton::DPadUp},     {"dpad-down", qv::PadButton::DPadDown},
+      {"dpad-left", qv::PadButton::DPadLeft}, {"dpad-right", qv::PadButton::DPadRight},
+  };
+  for (const auto& [buttonName, button] : kNames) {
+    if (name == buttonName) return button;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
@@ -80,8 +95,24 @@ ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
     } else if (verb == "click") {
       step.verb = Verb::Click;
       if (!(words >> step.point.x >> step.point.y)) fail("click needs X and Y");
+    } else if (verb == "pad") {
+      step.verb = Verb::Pad;
+      std::string name;
+      words >> name;
+      const std::optional<qv::PadButton> button = PadButtonNamed(name);
+      if (!button) fail("no pad button named '" + name + "'");
+      step.button = *button;
+    } else if (verb == "stick") {
+      step.verb = Verb::Stick;
+      std::string side;
+      words >> side;
+      if (side != "left" && side != "right") fail("stick needs left or right");
+      step.rightStick = side == "right";
+      if (!(words >> step.point.x >> step.point.y)) fail("stick needs X and Y");
+    } else if (verb == "unplug") {
+      step.verb = Verb::Unplug;
     } else {
-      fail("unknown step '" + verb + "' (key, text, click or press)");
+      fail("unknown step '" + verb + "' (key, text, click, press, pad, stick or unplug)");
     }
     script.steps_.push_back(std::move(step));
   }
@@ -107,6 +138,8 @@ qv::GameObject* ScriptedInput::FindLoose(const qv::World& world, const std::stri
 void ScriptedInput::Feed(double seconds, const qv::World& world, qv::Vec2 screenSize, qv::InputState& input) {
   for (qv::KeyCode key : held_) input.ReleaseKey(key);
   held_.clear();
+  for (qv::PadButton button : heldButtons_) input.ReleasePadButton(button);
+  heldButtons_.clear();
   // One step a frame, so that what a step opens is on screen before the next one acts on it.
   if (next_ == steps_.size() || steps_[next_].seconds > seconds) return;
   const Step& step = steps_[next_++];
@@ -116,6 +149,15 @@ void ScriptedInput::Feed(double seconds, const qv::World& world, qv::Vec2 screen
       held_ = step.keys;
       break;
     case Verb::Text: input.AddText(step.text); break;
+    case Verb::Pad:
+      input.PressPadButton(step.button);
+      heldButtons_.push_back(step.button);
+      break;
+    case Verb::Stick:
+      input.MovePadAxis(step.rightStick ? qv::PadAxis::RightX : qv::PadAxis::LeftX, step.point.x);
+      input.MovePadAxis(step.rightStick ? qv::PadAxis::RightY : qv::PadAxis::LeftY, step.point.y);
+      break;
+    case Verb::Unplug: input.ReleasePad(); break;
     case Verb::Click: {
       const qv::Vec2 point{step.point.x, screenSize.y - step.point.y};
       input.MoveMouse(point);

@@ -7,11 +7,16 @@
 //   4 click 960 540        a left click at that pixel of the screen, from its top-left corner
 //   5 press Menu/Hud/PlayButton   a left click at the middle of that button: object names separated
 //                          by "/", each anywhere below the one before ("Menu/Wardrobe/Item 04/Bg")
+//   5 pad south            tap a gamepad button (south east west north back start dpad-up
+//                          dpad-down dpad-left dpad-right)
+//   6 stick left 0 1       tilt a stick (left or right, x and y from -1 to 1, up positive) and hold
+//   9 unplug               pull the gamepad out
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/input/KeyCode.h"
+#include "platform/input/PadButton.h"
 #include "platform/math/Math.h"
 
 namespace qv {
@@ -33,21 +38,24 @@ class ScriptedInput {
 
   // The active object the path names; null when there is none.
   static qv::GameObject* FindLoose(const qv::World& world, const std::string& path);
-  bool done() const { return next_ == steps_.size() && held_.empty(); }
+  bool done() const { return next_ == steps_.size() && held_.empty() && heldButtons_.empty(); }
 
  private:
-  enum class Verb { Key, Text, Click, Press };
+  enum class Verb { Key, Text, Click, Press, Pad, Stick, Unplug };
   struct Step {
     double seconds = 0;
     Verb verb = Verb::Key;
     std::vector<qv::KeyCode> keys;
-    std::string text;  // typed, or the path of the button pressed
-    qv::Vec2 point{0};
+    std::string text;   // typed, or the path of the button pressed
+    qv::Vec2 point{0};  // a click's pixel, or a stick's tilt
+    qv::PadButton button = qv::PadButton::South;
+    bool rightStick = false;
   };
 
   std::vector<Step> steps_;
   size_t next_ = 0;
   std::vector<qv::KeyCode> held_;
+  std::vector<qv::PadButton> heldButtons_;
 };
 
 }  // namespace quorvix

@@ -74,7 +74,9 @@ void ExamplePlayer::TurnOffControls() {
   if (Jump) Jump->gameObject().SetActive(false);
 }
 
-bool ExamplePlayer::ControlsOn() const { return !controlsOff_ && !RoundFinished(); }
+// While game time stands still (the pause panel), nothing pressed reaches the character, so a
+// button pressed on the panel is no jump when the round goes on.
+bool ExamplePlayer::ControlsOn() const { return !controlsOff_ && !RoundFinished() && qv::Time::TimeScale() > 0; }
 
 qv::Vec2 ExamplePlayer::JoystickAxes() {
   if (autopilot) return autopilot->HoldJoystick(*this);
@@ -101,7 +103,9 @@ void ExamplePlayer::Update() {
     inputs.MoveAxisForward = axes.y;
     inputs.MoveAxisRight = axes.x;
     if (Character->Motor->GroundingStatus().isStableOnGround) {
-      if (qv::Input::GetKeyDown(qv::KeyCode::Space)) startJump = true;
+      if (qv::Input::GetKeyDown(qv::KeyCode::Space) || qv::Input::GetPadButtonDown(qv::PadButton::South)) {
+        startJump = true;
+      }
       if (glm::length(axes) > kTrailAxisThreshold) EmitTrail();
     }
     if (startJump) {
@@ -172,6 +176,10 @@ void ExamplePlayer::ReadCameraSwipe() {
     deltaSwipeY = (mouse.y - touchPrevPos.y) * smoothRotateFactor;
   }
   if (qv::Input::GetMouseButton(kRightMouseButton)) touchPrevPos = {mouse, 0};
+  // The pad's right stick turns as a steady swipe while it is held over.
+  const float stickSwipe = kStickSwipePixelsPerSecond * smoothRotateFactor * qv::Time::DeltaTime();
+  deltaSwipeX += qv::Input::GetPadAxis(qv::PadAxis::RightX) * stickSwipe;
+  deltaSwipeY += qv::Input::GetPadAxis(qv::PadAxis::RightY) * stickSwipe;
 }
 
 }  // namespace quorvix

@@ -29,6 +29,7 @@ class ExamplePlayer : public RoundPlayer, public TeamMember {
   static constexpr float kTrailAxisThreshold = 0.3f;
   static constexpr float kHideAfterFinishSeconds = 2;
   static constexpr float kFarPastFinish = 2;  // this far past the line at the report, hide at once
+  static constexpr float kStickSwipePixelsPerSecond = 1500;  // the right stick held right over
 
   // The rounds' own player components register with this (with the controller and camera headers
   // included): QV_COMPONENT(Variant, ExamplePlayer::AddFields(fields)).

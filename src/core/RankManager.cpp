@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/log/Log.h"
 #include "platform/render/scene/ParticlePlayer.h"
 #include "platform/services/events/EventStream.h"
 #include "platform/ui/Image.h"
@@ -317,6 +318,30 @@ qv::Routine RankManager::LoseSurvivor() {
   } else {
     ShowRevive(&RankManager::MatchEnd);
   }
+}
+
+bool RankManager::PlayerStillPlays() const {
+  return !RoundOver() && playerFinishRank == Properties::kNotPlaced && PlayerEntry().Alive;
+}
+
+void RankManager::LeaveMatch() {
+  if (!PlayerStillPlays()) return;
+  qv::log::Info("The player left the match in round ", currentRound);
+  TurnOffController();
+  if (isRaceMap) {
+    SetTimeOver();
+    RaceFailure();
+    return;
+  }
+  Properties& entry = PlayerEntry();
+  entry.Rank = playerCount - eliminatedCount;
+  eliminatedCount += 1;
+  entry.Kill();
+  PlayerRank = entry.Rank;
+  ReportFinish(PlayerDataManager::kPlayerIndex, entry.Rank);
+  ReportRoundOver(false);
+  SetTimeOver();
+  MatchEnd();
 }
 
 void RankManager::MatchEnd() {

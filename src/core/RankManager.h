@@ -46,6 +46,11 @@ class RankManager : public qv::Component {
   void TurnOffController();
   void ShowQualified();
   void ShowEliminated();
+  // The player has not been placed and the round goes on.
+  bool PlayerStillPlays() const;
+  // The player walks out of the match: eliminated in this round with the rank the round's rules
+  // give an eliminated player, and the rewards for it, with no revive offer.
+  void LeaveMatch();
 
   // The round scenes' variants register with this: QV_COMPONENT(Variant, RankManager::AddFields(fields)).
   template <typename Owner>

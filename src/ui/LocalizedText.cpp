@@ -12,6 +12,12 @@ void LocalizedText::Update() {
   if (shownRevision != qv::LocalizationTable::Revision()) Show();
 }
 
+void LocalizedText::SetKey(const std::string& newKey) {
+  if (newKey == key) return;
+  key = newKey;
+  Show();
+}
+
 void LocalizedText::Show() {
   shownRevision = qv::LocalizationTable::Revision();
   if (auto* text = GetComponent<qv::Text>()) text->text = qv::LocalizationTable::Current().Get(key);

@@ -12,6 +12,9 @@ class LocalizedText : public qv::Component {
  public:
   std::string key;
 
+  // Shows another key's text at once; the same key again costs nothing.
+  void SetKey(const std::string& newKey);
+
  protected:
   void OnEnable() override { Show(); }
   void Update() override;

@@ -418,3 +418,19 @@ add_test(NAME app.shop_video_kept_after_restart
   COMMAND quorvix --headless --seed 3 --seconds 5 --log-level info --data-dir "${scenario_home}/shop-video")
 set_tests_properties(app.shop_video_kept_after_restart PROPERTIES FIXTURES_REQUIRED shop_video_watched
   PASS_REGULAR_EXPRESSION "Outfit: Bird, face 01")
+
+# A player with a gamepad (tests/app/fixtures/pad/pause_and_leave.txt) starts a match, runs, pauses,
+# resumes, pauses again and leaves: out of round 1 with an eliminated player's rank, then on to
+# the summary and the result screen as for any eliminated player.
+add_test(NAME app.pad_pause_and_leave_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/pad")
+set_tests_properties(app.pad_pause_and_leave_fresh_home PROPERTIES FIXTURES_SETUP pad_home)
+add_test(NAME app.pad_pause_and_leave
+  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:quorvix>
+          "-DARGS=--headless|--seed|3|--seconds|40|--log-level|debug|--data-dir|${scenario_home}/pad|--events|${scenario_home}/pad-events.jsonl|--input-script|${CMAKE_CURRENT_LIST_DIR}/fixtures/pad/pause_and_leave.txt"
+          "-DEXPECT=Keyboard pressed: PlayButton\n.*Paused\n.*Resumed\n.*Keyboard pressed: Resume\n.*Paused\n.*Keyboard focus: Leave\n.*The player left the match in round 1\n.*Scene loaded: KnockOut .*Scene loaded: GameFinish"
+          -P ${lobby_expect})
+set_tests_properties(app.pad_pause_and_leave PROPERTIES FIXTURES_REQUIRED pad_home FIXTURES_SETUP pad_left)
+add_test(NAME app.pad_pause_and_leave_events COMMAND ${CMAKE_COMMAND} -E cat "${scenario_home}/pad-events.jsonl")
+set_tests_properties(app.pad_pause_and_leave_events PROPERTIES
+  FIXTURES_REQUIRED pad_left
+  PASS_REGULAR_EXPRESSION "\"type\":\"rank\",\"round\":1,\"index\":49,\"rank\":(2[1-9]|[3-4][0-9]|50),\"player\":true.*\"type\":\"round_over\",\"round\":1,[^}]*\"playerQualified\":false")

@@ -2,7 +2,18 @@
 
 #include <SDL.h>
 
+#include "platform/log/Log.h"
+
 namespace qv {
+
+EventPump::EventPump(InputState& state) : bridge_(state) {
+  padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!padsStarted_) log::Warning("No gamepads: ", SDL_GetError());
+}
+
+EventPump::~EventPump() {
+  if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 void EventPump::SetTextInput(bool enabled) {
   if (enabled == textInput_) return;

@@ -1,6 +1,6 @@
 #pragma once
 // Drains the window system's event queue once per frame into the input state: keys, mouse,
-// touches and typed text, plus what the app itself must react to (quit, resize).
+// touches, gamepads and typed text, plus what the app itself must react to (quit, resize).
 #include <optional>
 
 #include "platform/input/SdlInputBridge.h"
@@ -14,7 +14,11 @@ class EventPump {
     std::optional<Vec2> resizedPixels;  // the drawable's new size, when it changed
   };
 
-  explicit EventPump(InputState& state) : bridge_(state) {}
+  // Starts SDL's game-controller layer; pads already plugged in arrive as the first events.
+  explicit EventPump(InputState& state);
+  ~EventPump();
+  EventPump(const EventPump&) = delete;
+  EventPump& operator=(const EventPump&) = delete;
 
   // The window's size in its own units and in pixels; they differ on high-density screens.
   void SetWindowSize(Vec2 windowUnits, Vec2 pixels) { bridge_.SetWindowSize(windowUnits, pixels); }
@@ -25,6 +29,7 @@ class EventPump {
  private:
   SdlInputBridge bridge_;
   bool textInput_ = false;
+  bool padsStarted_ = false;
 };
 
 }  // namespace qv

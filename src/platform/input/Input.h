@@ -34,6 +34,12 @@ class Input {
 
   static const std::string& inputString() { return state().inputString(); }
 
+  static bool GetPadButton(PadButton button) { return state().GetPadButton(button); }
+  static bool GetPadButtonDown(PadButton button) { return state().GetPadButtonDown(button); }
+  static float GetPadAxis(PadAxis axis) { return state().GetPadAxis(axis); }
+  static bool GetInterfaceKeyDown(KeyCode key) { return state().GetInterfaceKeyDown(key); }
+  static InputState::Device lastDevice() { return state().lastDevice(); }
+
   static float GetAxisRaw(std::string_view axis) { return state().GetAxisRaw(axis); }
   static float GetAxis(std::string_view axis) { return state().GetAxis(axis); }
 

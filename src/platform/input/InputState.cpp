@@ -75,7 +75,27 @@ void InputState::CancelTouch(int fingerId) {
 
 void InputState::AddText(std::string_view utf8) { fedText_.append(utf8); }
 
+void InputState::PressPadButton(PadButton button) {
+  if (button == PadButton::Count || fedPadHeld_[PadIndex(button)]) return;
+  fedPadHeld_[PadIndex(button)] = true;
+  fedPadPressed_[PadIndex(button)] = true;
+}
+
+void InputState::ReleasePadButton(PadButton button) {
+  if (button != PadButton::Count) fedPadHeld_[PadIndex(button)] = false;
+}
+
+void InputState::MovePadAxis(PadAxis axis, float value) {
+  if (axis != PadAxis::Count) fedPadAxes_[static_cast<size_t>(axis)] = std::clamp(value, -1.f, 1.f);
+}
+
+void InputState::ReleasePad() {
+  fedPadHeld_.reset();
+  fedPadAxes_.fill(0);
+}
+
 void InputState::ReleaseAll() {
+  ReleasePad();
   for (size_t key = 0; key < fedHeld_.size(); ++key) ReleaseKey(static_cast<KeyCode>(key));
   for (int button = 0; button < kMouseButtonCount; ++button) ReleaseMouseButton(button);
   for (TrackedTouch& touch : tracked_) {
@@ -101,6 +121,16 @@ void InputState::Publish(float unscaledDeltaSeconds) {
   fedButtonPressed_.fill(false);
   fedButtonReleased_.fill(false);
   mousePosition_ = fedMousePosition_;
+  padHeld_ = fedPadHeld_;
+  padDown_ = fedPadPressed_;
+  fedPadPressed_.reset();
+  padAxes_ = fedPadAxes_;
+  if (down_.any() || std::find(buttonDown_.begin(), buttonDown_.end(), true) != buttonDown_.end()) {
+    lastDevice_ = Device::KeyboardAndMouse;
+  }
+  const bool stickTilted = std::any_of(padAxes_.begin(), padAxes_.end(),
+                                       [](float value) { return std::abs(value) > kStickDeadZone; });
+  if (padDown_.any() || stickTilted) lastDevice_ = Device::Gamepad;
 
   // A touch that ended had its last frame already; one that began and ended within a single
   // frame shows Began now and Ended on the next frame, so no tap is lost.
@@ -160,12 +190,32 @@ int InputState::AxisIndex(std::string_view axis) {
   return -1;
 }
 
+float InputState::GetPadAxis(PadAxis axis) const {
+  const float value = padAxes_[static_cast<size_t>(axis)];
+  if (std::abs(value) <= kStickDeadZone) return 0;
+  return std::copysign((std::abs(value) - kStickDeadZone) / (1 - kStickDeadZone), value);
+}
+
+bool InputState::GetInterfaceKeyDown(KeyCode key) const {
+  if (key == KeyCode::None) return false;
+  if (GetKeyDown(key)) return true;
+  for (size_t button = 0; button < padDown_.size(); ++button) {
+    if (padDown_[button] && InterfaceKeyFor(static_cast<PadButton>(button)) == key) return true;
+  }
+  return false;
+}
+
+// Keys win over the stick, so a pad resting on the desk never cancels a held key.
 float InputState::RawAxis(int axisIndex) const {
   auto held = [this](KeyCode a, KeyCode b) { return GetKey(a) || GetKey(b); };
+  float keys = 0;
   if (axisIndex == 0) {
-    return (held(KeyCode::D, KeyCode::RightArrow) ? 1.f : 0.f) - (held(KeyCode::A, KeyCode::LeftArrow) ? 1.f : 0.f);
+    keys = (held(KeyCode::D, KeyCode::RightArrow) ? 1.f : 0.f) - (held(KeyCode::A, KeyCode::LeftArrow) ? 1.f : 0.f);
+  } else {
+    keys = (held(KeyCode::W, KeyCode::UpArrow) ? 1.f : 0.f) - (held(KeyCode::S, KeyCode::DownArrow) ? 1.f : 0.f);
   }
-  return (held(KeyCode::W, KeyCode::UpArrow) ? 1.f : 0.f) - (held(KeyCode::S, KeyCode::DownArrow) ? 1.f : 0.f);
+  if (keys != 0) return keys;
+  return GetPadAxis(axisIndex == 0 ? PadAxis::LeftX : PadAxis::LeftY);
 }
 
 float InputState::GetAxisRaw(std::string_view axis) const {

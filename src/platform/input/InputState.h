@@ -1,5 +1,5 @@
 #pragma once
-// What the keyboard, mouse and touch screen did, as game code sees it for one frame. A backend
+// What the keyboard, mouse, touch screen and gamepads did, as game code sees it for one frame. A backend
 // (the SDL event pump, a test, the headless runner) feeds events at any time; Publish makes
 // everything fed since the previous Publish visible at once, so every reader in a frame agrees.
 //
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/input/KeyCode.h"
+#include "platform/input/PadButton.h"
 #include "platform/input/Touch.h"
 #include "platform/math/Math.h"
 
@@ -21,6 +22,9 @@ inline constexpr int kMouseButtonCount = 3;  // 0 left, 1 right, 2 middle
 
 class InputState {
  public:
+  // What the player last pressed with, for the prompts to name its keys or buttons.
+  enum class Device { KeyboardAndMouse, Gamepad };
+
   // Feeding side. A press and a release fed within one frame still report the press edge; a key
   // tapped again within the same frame reports its next press edge on the following frame.
   void PressKey(KeyCode key);
@@ -33,6 +37,12 @@ class InputState {
   void EndTouch(int fingerId, Vec2 position);
   void CancelTouch(int fingerId);
   void AddText(std::string_view utf8);
+  // Every attached pad feeds the one pad state; a stick value is the raw -1..1 reading.
+  void PressPadButton(PadButton button);
+  void ReleasePadButton(PadButton button);
+  void MovePadAxis(PadAxis axis, float value);
+  // Releases the pad's buttons and centres its sticks (a pad was pulled out).
+  void ReleasePad();
   // Releases every key and button and cancels every touch (the window lost focus).
   void ReleaseAll();
   // Once per frame, before the world steps; the smoothed axes advance by the given real time.
@@ -51,13 +61,21 @@ class InputState {
   const Touch& GetTouch(int index) const { return touches_.at(index).published; }
   const Touch* FindTouch(int fingerId) const;
   const std::string& inputString() const { return text_; }  // UTF-8 typed this frame
-  // "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows); 0 for other names.
-  // Raw is -1, 0 or 1; the smoothed value moves towards it at kAxisSensitivity per second and
-  // snaps through 0 when the direction reverses.
+  bool GetPadButton(PadButton button) const { return padHeld_[PadIndex(button)]; }
+  bool GetPadButtonDown(PadButton button) const { return padDown_[PadIndex(button)]; }
+  // A stick axis with the dead zone around the centre cut out, still reaching -1 and 1.
+  float GetPadAxis(PadAxis axis) const;
+  // The key was pressed this frame, or the pad button that stands for it in the interface.
+  bool GetInterfaceKeyDown(KeyCode key) const;
+  Device lastDevice() const { return lastDevice_; }
+  // "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows), else the left
+  // stick; 0 for other names. From keys, raw is -1, 0 or 1; the smoothed value moves towards it at
+  // kAxisSensitivity per second and snaps through 0 when the direction reverses.
   float GetAxisRaw(std::string_view axis) const;
   float GetAxis(std::string_view axis) const;
 
   static constexpr float kAxisSensitivity = 3;
+  static constexpr float kStickDeadZone = 0.2f;  // worn sticks rest a little off centre
 
  private:
   using KeySet = std::bitset<static_cast<size_t>(KeyCode::Count)>;
@@ -68,7 +86,9 @@ class InputState {
     bool ended = false;
     bool canceled = false;
   };
+  using PadSet = std::bitset<static_cast<size_t>(PadButton::Count)>;
   static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+  static size_t PadIndex(PadButton button) { return static_cast<size_t>(button); }
   static int AxisIndex(std::string_view axis);
   TrackedTouch* FindTracked(int fingerId);
   float RawAxis(int axisIndex) const;
@@ -85,6 +105,10 @@ class InputState {
   std::string fedText_;
   std::string text_;
   std::array<float, 2> smoothedAxes_{};
+  PadSet fedPadHeld_, fedPadPressed_;
+  PadSet padHeld_, padDown_;
+  std::array<float, static_cast<size_t>(PadAxis::Count)> fedPadAxes_{}, padAxes_{};
+  Device lastDevice_ = Device::KeyboardAndMouse;
 };
 
 }  // namespace qv

@@ -50,7 +50,63 @@ int FromSdlButton(Uint8 button) {
   }
 }
 
+PadButton FromControllerButton(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::South;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::East;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPadRight;
+    default: return PadButton::Count;
+  }
+}
+
+// SDL's sticks read down as positive; ours read up.
+void FeedControllerAxis(InputState& state, Uint8 axis, Sint16 value) {
+  const float reading = static_cast<float>(value) / SDL_JOYSTICK_AXIS_MAX;
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: state.MovePadAxis(PadAxis::LeftX, reading); break;
+    case SDL_CONTROLLER_AXIS_LEFTY: state.MovePadAxis(PadAxis::LeftY, -reading); break;
+    case SDL_CONTROLLER_AXIS_RIGHTX: state.MovePadAxis(PadAxis::RightX, reading); break;
+    case SDL_CONTROLLER_AXIS_RIGHTY: state.MovePadAxis(PadAxis::RightY, -reading); break;
+    default: break;
+  }
+}
+
 }  // namespace
+
+SdlInputBridge::~SdlInputBridge() {
+  for (int32_t pad : pads_) {
+    if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(pad)) SDL_GameControllerClose(controller);
+  }
+}
+
+void SdlInputBridge::OpenPad(int deviceIndex) {
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) return;
+  const int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  if (std::find(pads_.begin(), pads_.end(), id) == pads_.end()) {
+    pads_.push_back(id);
+  } else {
+    SDL_GameControllerClose(controller);  // already ours: SDL counts opens
+  }
+}
+
+// The remaining pads report their held buttons and sticks again as soon as they move.
+void SdlInputBridge::ClosePad(int32_t instanceId) {
+  const auto found = std::find(pads_.begin(), pads_.end(), instanceId);
+  if (found == pads_.end()) return;
+  if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(instanceId)) SDL_GameControllerClose(controller);
+  pads_.erase(found);
+  state_.ReleasePad();
+}
 
 void SdlInputBridge::SetWindowSize(Vec2 windowUnits, Vec2 pixels) {
   windowUnits_ = glm::max(windowUnits, Vec2{1});
@@ -115,6 +171,21 @@ void SdlInputBridge::Feed(const SDL_Event& event) {
       }
       break;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenPad(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      ClosePad(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      state_.PressPadButton(FromControllerButton(event.cbutton.button));
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      state_.ReleasePadButton(FromControllerButton(event.cbutton.button));
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      FeedControllerAxis(state_, event.caxis.axis, event.caxis.value);
+      break;
     case SDL_WINDOWEVENT:
       // Releases arriving while another window has focus never reach us: nothing may stay held.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

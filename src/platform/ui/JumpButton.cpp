@@ -20,7 +20,9 @@ bool JumpButton::KeyboardFree() const {
   return !system || !system->IsEditingText();
 }
 
-bool JumpButton::isHeld() const { return isPressed() || (KeyboardFree() && Input::GetKey(KeyCode::Space)); }
+bool JumpButton::isHeld() const {
+  return isPressed() || (KeyboardFree() && Input::GetKey(KeyCode::Space)) || Input::GetPadButton(PadButton::South);
+}
 
 void JumpButton::OnPointerDown(const PointerEvent& event) {
   Selectable::OnPointerDown(event);
@@ -28,7 +30,8 @@ void JumpButton::OnPointerDown(const PointerEvent& event) {
 }
 
 void JumpButton::Update() {
-  if (IsInteractable() && KeyboardFree() && Input::GetKeyDown(KeyCode::Space)) onPress.Invoke();
+  const bool keyOrPad = (KeyboardFree() && Input::GetKeyDown(KeyCode::Space)) || Input::GetPadButtonDown(PadButton::South);
+  if (IsInteractable() && keyOrPad) onPress.Invoke();
 }
 
 }  // namespace qv

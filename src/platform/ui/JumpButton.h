@@ -1,6 +1,6 @@
 #pragma once
-// The on-screen jump button: onPress fires when a pointer goes down on it or the Space key is
-// pressed, so game code listens here and does not read Space itself.
+// The on-screen jump button: onPress fires when a pointer goes down on it, the Space key or the
+// pad's South button is pressed, so game code listens here and does not read them itself.
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -10,7 +10,7 @@ class JumpButton : public Selectable {
  public:
   UiEvent<> onPress;
 
-  bool isHeld() const;  // a pointer on it or Space down
+  bool isHeld() const;  // a pointer on it, Space or South down
 
   void OnPointerDown(const PointerEvent& event) override;
 

@@ -15,7 +15,7 @@ void KeyShortcut::Start() {
 }
 
 void KeyShortcut::Update() {
-  if (code != KeyCode::None && Input::GetKeyDown(code)) UiSystem::Get().keyboard().QueueShortcut(gameObject(), code);
+  if (code != KeyCode::None && Input::GetInterfaceKeyDown(code)) UiSystem::Get().keyboard().QueueShortcut(gameObject(), code);
 }
 
 }  // namespace qv

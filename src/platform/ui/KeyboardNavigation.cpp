@@ -141,10 +141,10 @@ void KeyboardNavigation::Frame() {
                                                {KeyCode::UpArrow, {0, 1}},
                                                {KeyCode::DownArrow, {0, -1}}};
     for (const auto& [key, direction] : arrows) {
-      if (Input::GetKeyDown(key) && Move(direction)) used_.push_back(key);
+      if (Input::GetInterfaceKeyDown(key) && Move(direction)) used_.push_back(key);
     }
   }
-  if (Input::GetKeyDown(KeyCode::Return) && !wasEditing && focusVisible_) {
+  if (Input::GetInterfaceKeyDown(KeyCode::Return) && !wasEditing && focusVisible_) {
     if (Selectable* focused = Focused(); focused && IsReachable(*focused) && Press(focused->gameObject())) {
       used_.push_back(KeyCode::Return);
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The keyboard's reach into the interface. Tab and Shift+Tab step the focus through the pressable
+// The keyboard's reach into the interface, and the gamepad's: the D-pad works as the arrows,
+// South as Return and East as Escape. Tab and Shift+Tab step the focus through the pressable
 // elements in reading order, the arrows move it to the nearest one that way, Return presses the
 // focused one, and key shortcuts (Return on a screen's main button, Escape on a panel's close
 // button) press theirs when Return did not already press the focus. Only elements a finger could

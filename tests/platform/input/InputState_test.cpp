@@ -179,5 +179,58 @@ TEST(InputFacade, KeysByNameReadTheProcessState) {
   Input::state().Reset();
 }
 
+TEST(InputState, StickDeadZoneAndKeysOverTheStick) {
+  struct Case {
+    float stick;
+    std::vector<KeyCode> held;
+    float horizontal;
+  };
+  const Case cases[] = {
+      {0.15f, {}, 0},                   // resting a little off centre
+      {-1, {}, -1},                     // the dead zone cut out, full tilt still reaches 1
+      {0.6f, {}, 0.5f},                 // and halfway past it is half
+      {-1, {KeyCode::D}, 1},            // a held key wins over the stick
+  };
+  for (const Case& c : cases) {
+    InputState input;
+    input.MovePadAxis(PadAxis::LeftX, c.stick);
+    for (KeyCode key : c.held) input.PressKey(key);
+    input.Publish(kFrame);
+    EXPECT_NEAR(input.GetAxisRaw("Horizontal"), c.horizontal, 1e-5f) << c.stick;
+  }
+}
+
+TEST(InputState, PadButtonEdgesAndReleasingThePad) {
+  InputState input;
+  input.PressPadButton(PadButton::East);
+  input.MovePadAxis(PadAxis::LeftY, 1);
+  input.Publish(kFrame);
+  EXPECT_TRUE(input.GetPadButtonDown(PadButton::East));
+  EXPECT_TRUE(input.GetInterfaceKeyDown(KeyCode::Escape));
+  input.Publish(kFrame);
+  EXPECT_TRUE(input.GetPadButton(PadButton::East));
+  EXPECT_FALSE(input.GetInterfaceKeyDown(KeyCode::Escape)) << "one press, one frame";
+
+  input.ReleasePad();
+  input.Publish(kFrame);
+  EXPECT_FALSE(input.GetPadButton(PadButton::East));
+  EXPECT_EQ(input.GetAxisRaw("Vertical"), 0);
+}
+
+TEST(InputState, TheLastDeviceUsedIsTheOneLastPressedOrTilted) {
+  InputState input;
+  EXPECT_EQ(input.lastDevice(), InputState::Device::KeyboardAndMouse);
+  input.MovePadAxis(PadAxis::RightX, 0.1f);
+  input.Publish(kFrame);
+  EXPECT_EQ(input.lastDevice(), InputState::Device::KeyboardAndMouse) << "a stick at rest is not use";
+  input.MovePadAxis(PadAxis::RightX, 0.9f);
+  input.Publish(kFrame);
+  EXPECT_EQ(input.lastDevice(), InputState::Device::Gamepad);
+  input.MovePadAxis(PadAxis::RightX, 0);
+  input.PressMouseButton(0);
+  input.Publish(kFrame);
+  EXPECT_EQ(input.lastDevice(), InputState::Device::KeyboardAndMouse);
+}
+
 }  // namespace
 }  // namespace qv

@@ -77,5 +77,82 @@ TEST_F(SdlInputBridgeTest, KeysByPositionAndRepeatsIgnored) {
   EXPECT_TRUE(input.GetKey(KeyCode::W));
 }
 
+// SDL's virtual joystick stands in for a pad plugged in, pushed and pulled out mid-round.
+class VirtualPadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    Pump();
+  }
+  void TearDown() override {
+    if (deviceIndex >= 0) SDL_JoystickDetachVirtual(deviceIndex);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+
+  void Attach() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Test pad";
+    deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    joystick = SDL_JoystickOpen(deviceIndex);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    Pump();
+  }
+  void Detach() {
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(deviceIndex);
+    deviceIndex = -1;
+    Pump();
+  }
+  void Pump() {
+    SDL_JoystickUpdate();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) bridge.Feed(event);
+    input.Publish(0);
+  }
+
+  InputState input;
+  SdlInputBridge bridge{input};
+  int deviceIndex = -1;
+  SDL_Joystick* joystick = nullptr;
+};
+
+TEST_F(VirtualPadTest, APadPluggedInMidRunDrivesTheAxesAndButtonsAtOnce) {
+  Attach();
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MIN);
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_PRESSED);
+  Pump();
+  EXPECT_FLOAT_EQ(input.GetAxisRaw("Horizontal"), 1);
+  EXPECT_NEAR(input.GetAxisRaw("Vertical"), 1, 1e-4f) << "stick pushed away is forward";
+  EXPECT_FLOAT_EQ(input.GetPadAxis(PadAxis::RightX), -1);
+  EXPECT_TRUE(input.GetPadButtonDown(PadButton::South));
+  EXPECT_TRUE(input.GetInterfaceKeyDown(KeyCode::Return));
+  EXPECT_TRUE(input.GetInterfaceKeyDown(KeyCode::DownArrow));
+  EXPECT_FALSE(input.GetKeyDown(KeyCode::Return)) << "the pad presses no keyboard key";
+}
+
+TEST_F(VirtualPadTest, APadPulledOutLetsGoOfTheSticksAndButtons) {
+  Attach();
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  Pump();
+  ASSERT_GT(input.GetAxisRaw("Vertical"), 0.9f);
+  Detach();
+  EXPECT_EQ(input.GetAxisRaw("Vertical"), 0) << "the player stands rather than running on";
+  EXPECT_FALSE(input.GetPadButton(PadButton::South));
+
+  Attach();
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+  Pump();
+  EXPECT_TRUE(input.GetInterfaceKeyDown(KeyCode::Escape)) << "plugged in again, it works again";
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,0 +1,24 @@
+#pragma once
+// Names the controls of the device the player last used: the text of `keyboardKey` while keys and
+// mouse lead, of `gamepadKey` once a pad is used, switching back and forth as the player does.
+// Sits beside the LocalizedText it steers.
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace quorvix {
+
+class DevicePrompt : public qv::Component {
+ public:
+  std::string keyboardKey;
+  std::string gamepadKey;
+
+ protected:
+  void OnEnable() override { Show(); }
+  void Update() override { Show(); }
+
+ private:
+  void Show();
+};
+
+}  // namespace quorvix
