@@ -320,7 +320,10 @@ qv::Routine RankManager::LoseSurvivor() {
   }
 }
 
+// A scene tried out without a roster has no player to pause or to take out.
 bool RankManager::PlayerStillPlays() const {
+  const PlayerDataManager* roster = PlayerDataManager::Instance();
+  if (!roster || roster->DinoList.size() <= PlayerDataManager::kPlayerIndex) return false;
   return !RoundOver() && playerFinishRank == Properties::kNotPlaced && PlayerEntry().Alive;
 }
 

@@ -227,5 +227,37 @@ TEST_F(RankManagerTest, EliminatedPlayerInRound1GetsThePlaceAndStopsTheRound) {
   EXPECT_EQ(qv::Time::TimeScale(), 1);  // no revive service in this scene: the refusal path ran
 }
 
+// Leaving the match is an elimination by the round's own rules, without the revive offer.
+TEST_F(RankManagerTest, LeavingASurvivalRoundPlacesThePlayerAsTheNextEliminated) {
+  SetUpRound(Map::BlockParty, 1);
+  rank->FinishRank(0);
+  ASSERT_TRUE(rank->PlayerStillPlays());
+  rank->LeaveMatch();
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 39) << "as when eliminated by the round";
+  EXPECT_FALSE(Entry(PlayerDataManager::kPlayerIndex).Alive);
+  EXPECT_TRUE(game->TimeOver);
+  EXPECT_FALSE(rank->PlayerStillPlays());
+  rank->LeaveMatch();
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 39) << "a second leave changes nothing";
+  EXPECT_EQ(rank->eliminatedCount, 2);
+}
+
+TEST_F(RankManagerTest, LeavingARound1RacePlacesThePlayerBeyondTheQuota) {
+  SetUpRound(Map::DoorDash, 1);
+  rank->LeaveMatch();
+  EXPECT_GT(Entry(PlayerDataManager::kPlayerIndex).Rank, RankManager::kRound1Target);
+  EXPECT_FALSE(Entry(PlayerDataManager::kPlayerIndex).Alive);
+  EXPECT_TRUE(game->TimeOver);
+}
+
+TEST_F(RankManagerTest, AQualifiedPlayerCannotLeave) {
+  SetUpRound(Map::DoorDash, 1);
+  rank->FinishRank(PlayerDataManager::kPlayerIndex);
+  EXPECT_FALSE(rank->PlayerStillPlays());
+  rank->LeaveMatch();
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 1);
+  EXPECT_TRUE(Entry(PlayerDataManager::kPlayerIndex).Alive);
+}
+
 }  // namespace
 }  // namespace quorvix::testing
