@@ -1,7 +1,5 @@
 #include "rounds/hexagon/HexAI.h"
 
-#include <cmath>
-
 #include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -49,7 +47,7 @@ void HexAI::Update() {
     }
   }
   const bool pausing = now < pauseUntil;
-  if ((Characters->ReadyToJump() || (!pausing && Stuck(position, now))) && now > waitTime) {
+  if ((Characters->ReadyToJump() || (!pausing && stuck.Stuck(position, now))) && now > waitTime) {
     inputs.StartJump = true;
     waitTime = now + kJumpPauseSeconds;
   } else {
@@ -58,24 +56,9 @@ void HexAI::Update() {
     inputs.MoveVector = pausing ? qv::Vec3(0) : Characters->GetMotor()->CharacterForward();
   }
   if (pausing) {
-    stuckFrom = position;
-    stuckSince = now;
+    stuck.Restart(position, now);
   }
   Characters->SetInputs(inputs);
-}
-
-bool HexAI::Stuck(qv::Vec3 position, float now) {
-  const float dx = position.x - stuckFrom.x;
-  const float dz = position.z - stuckFrom.z;
-  if (dx * dx + dz * dz >= kStuckDistance * kStuckDistance || std::abs(position.y - stuckFrom.y) >= kStuckDistance) {
-    stuckFrom = position;
-    stuckSince = now;
-    return false;
-  }
-  if (now - stuckSince <= kStuckSeconds) return false;
-  stuckFrom = position;
-  stuckSince = now;
-  return true;
 }
 
 }  // namespace quorvix

@@ -7,6 +7,7 @@
 // heads) jumps.
 #include "characters/AICharacterInputs.h"
 #include "characters/BaseAI.h"
+#include "characters/StuckWatch.h"
 #include "platform/engine/Object.h"
 #include "rounds/hexagon/HexagonAIController.h"
 
@@ -21,8 +22,6 @@ class HexAI : public BaseAI {
   static constexpr float kMinStepPause = 0.1f;
   static constexpr float kMaxStepPause = 0.5f;
   static constexpr float kNeighbourReach = 2.6f;  // centre to centre of neighbouring small cells, and some
-  static constexpr float kStuckDistance = 1;      // horizontal units a running bot must gain
-  static constexpr float kStuckSeconds = 1.5f;
 
   qv::Ref<HexagonAIController> Characters;
   qv::Vec3 currentDirection{0};
@@ -31,8 +30,7 @@ class HexAI : public BaseAI {
   float timer = 0;
   float randTime = 0;
   float pauseUntil = 0;  // game time before which the bot stands on its cell
-  qv::Vec3 stuckFrom{0};
-  float stuckSince = 0;  // game time
+  StuckWatch stuck{1, 1.5f};  // a running bot that gains no unit in 1.5 s jumps
 
  protected:
   void Awake() override;
@@ -41,8 +39,6 @@ class HexAI : public BaseAI {
   void Update() override;
 
  private:
-  // Raises a jump when the bot has run without gaining kStuckDistance for kStuckSeconds.
-  bool Stuck(qv::Vec3 position, float now);
 };
 
 }  // namespace quorvix

@@ -1,6 +1,5 @@
 #include "rounds/memory/MemoryMatchingAI.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/RoundReports.h"
@@ -56,20 +55,6 @@ void MemoryMatchingAI::PickStrollPoint() {
   }
 }
 
-bool MemoryMatchingAI::Stuck(qv::Vec3 position, float now) {
-  const float dx = position.x - stuckFrom.x;
-  const float dz = position.z - stuckFrom.z;
-  if (dx * dx + dz * dz >= kStuckDistance * kStuckDistance || std::abs(position.y - stuckFrom.y) >= kStuckDistance) {
-    stuckFrom = position;
-    stuckSince = now;
-    return false;
-  }
-  if (now - stuckSince <= kStuckSeconds) return false;
-  stuckFrom = position;
-  stuckSince = now;
-  return true;
-}
-
 bool MemoryMatchingAI::Strolling() const {
   const MemoryMatchingManager::State state = memoryMatchingManager->CurrentState();
   return state == MemoryMatchingManager::State::Wait || state == MemoryMatchingManager::State::Remember;
@@ -110,13 +95,12 @@ void MemoryMatchingAI::Update() {
       currentDirection = qv::Normalized(*goal - position);
       moveVector = Characters->GetMotor()->CharacterForward();
       // Wedged in the crowd while strolling: head somewhere else.
-      if (Stuck(position, now) && Strolling()) PickStrollPoint();
+      if (stuck.Stuck(position, now) && Strolling()) PickStrollPoint();
     } else {
       moveVector = qv::Vec3(0);
     }
     if (qv::SqrMagnitude(moveVector) == 0) {
-      stuckFrom = position;
-      stuckSince = now;
+      stuck.Restart(position, now);
     }
   }
   inputs.MoveVector = moveVector;

@@ -4,6 +4,7 @@
 // then it stops as if to think.
 #include "characters/AICharacterInputs.h"
 #include "characters/BaseAI.h"
+#include "characters/StuckWatch.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "rounds/memory/MemoryMatchingAIController.h"
@@ -15,8 +16,6 @@ class MemoryMatchingAI : public BaseAI {
   static constexpr float kFaceMargin = 1;    // units kept inside a tile's square while strolling
   static constexpr float kStrollHeight = 0.5f;
   static constexpr float kArrivedRadius = 0.35f;  // horizontal units from its spot within which a bot stands
-  static constexpr float kStuckDistance = 1;      // units a walking bot must gain
-  static constexpr float kStuckSeconds = 2;
 
   qv::Ref<MemoryMatchingAIController> Characters;
   qv::Vec3 currentDirection{0};
@@ -28,8 +27,7 @@ class MemoryMatchingAI : public BaseAI {
   int currentTurn = -1;
   qv::Vec3 patrolPos{0};
   float waitTime = 0;  // game time before which no jump is taken
-  qv::Vec3 stuckFrom{0};
-  float stuckSince = 0;  // game time
+  StuckWatch stuck{1, 2};  // a strolling bot that gains no unit in 2 s picks another point
 
  protected:
   void Awake() override;
@@ -41,8 +39,6 @@ class MemoryMatchingAI : public BaseAI {
   qv::Routine Patrol();
   void PickStrollPoint();
   bool Strolling() const;
-  // True once the walking bot has gained less than kStuckDistance for kStuckSeconds.
-  bool Stuck(qv::Vec3 position, float now);
 };
 
 }  // namespace quorvix
