@@ -31,6 +31,7 @@
 #include "profile/SettingSave.h"
 #include "profile/SkinManager.h"
 #include "ui/AudioManager.h"
+#include "ui/LocalizedText.h"
 #include "ui/UITween.h"
 
 namespace quorvix {
@@ -71,8 +72,6 @@ QV_COMPONENT(EndSceneScript, fields
                                  .Add("LoadMenuBtn", &EndSceneScript::LoadMenuBtn));
 
 namespace {
-
-constexpr const char* kTwiceRewardUsed = "x2 DONE \u2713";
 
 constexpr float kPanelOutX = 332;
 constexpr float kPanelInX = -332;
@@ -301,7 +300,7 @@ void EndSceneScript::OnTwiceRewardCompleted() {
   DisableTwiceReward();
   // The greyed button says what it did, so it does not read as broken.
   if (btnTwiceReward) {
-    if (qv::Text* label = btnTwiceReward->gameObject().GetComponentInChildren<qv::Text>()) label->text = kTwiceRewardUsed;
+    if (qv::Text* label = btnTwiceReward->gameObject().GetComponentInChildren<qv::Text>()) LocalizedText::Show(*label, "Results/x2 DONE");
   }
   if (CoinManager* coins = CoinManager::Instance()) coins->PlusCoin(goldEarn);
   isLevelUp = IncreaseExp(expEarn);

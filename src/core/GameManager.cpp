@@ -26,6 +26,7 @@
 #include "profile/SettingSave.h"
 #include "ui/AudioManager.h"
 #include "ui/FPS.h"
+#include "ui/LocalizedText.h"
 
 namespace quorvix {
 
@@ -110,7 +111,7 @@ void GameManager::Update() {
 
 void GameManager::StartGame() {
   ScenesManager* scenes = ScenesManager::Instance();
-  if (txtRounds) txtRounds->text = "ROUND " + std::to_string(scenes ? scenes->currentRound : 1);
+  if (txtRounds) LocalizedText::Show(*txtRounds, "Round/ROUND {ROUND}", {{"ROUND", std::to_string(scenes ? scenes->currentRound : 1)}});
   StartRoutine(IntroSequence());
 }
 
@@ -135,7 +136,7 @@ qv::Routine GameManager::IntroSequence() {
   }
   if (txtCountDown) {
     Pop(txtCountDown->transform());
-    txtCountDown->text = "GO!";
+    LocalizedText::Show(*txtCountDown, "Round/GO!");
     txtCountDown->color = kGoColor;
   }
   if (AudioManager* audio = AudioManager::Instance(); audio && !audio->CheckMute()) audio->PlayMusic();

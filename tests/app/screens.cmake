@@ -99,6 +99,23 @@ qv_screen(sponsored_video rewarded "rewarded_show" 1000
   "progress bar@250,942,250,14:#FFC93C~40>=0.8"
   "dark surround@0,1000,1920,80:dark>=0.8")
 
+# The idle match in French: the words set by code and by the scenes come from the French table
+# and stay inside their panels.
+qv_screens_match(idle_fr "--matches|1|--round-scene|Race1|--seed|3|--language|fr" 120)
+qv_screen(countdown_fr idle_fr "round_started" -1500
+  "round label@510,355,900,150:white>=0.1"
+  "map title@560,160,800,70:${hud_yellow}>=0.1"
+  "map goal left of its panel@300,270,75,50:white<=0.01"
+  "map goal right of its panel@1545,270,75,50:white<=0.01")
+qv_screen(revive_fr idle_fr "revive_dialog_show" -2
+  "card@600,260,720,200:${cream}>=0.4"
+  "hint left of the card@480,325,80,50:${navy}<=0.01"
+  "hint right of the card@1360,325,80,50:${navy}<=0.01")
+qv_screen(result_fr idle_fr "scene_loaded.*GameFinish" 6000
+  "rewards panel@1320,100,500,420:${cream}>=0.3"
+  "play again button@1290,700,520,120:${green}>=0.3"
+  "lobby button@1360,905,380,90:#4FB8FF~30>=0.3")
+
 # The checks must be able to fail: the lobby's play button is not at the top-left corner.
 add_test(NAME app.screens.a_misplaced_element_fails
   COMMAND screen_check ${screens_home}/lobby.png "play button@40,40,460,120:${yellow}>=0.2")

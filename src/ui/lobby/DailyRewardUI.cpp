@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizedText.h"
 
 namespace quorvix {
 
@@ -21,7 +22,7 @@ QV_COMPONENT(DailyRewardUI, fields.Add("textDay", &DailyRewardUI::textDay)
 void DailyRewardUI::SetReward(int32_t rewardDay, const qv::DailyReward& dayReward) {
   day = rewardDay;
   reward = dayReward;
-  if (textDay) textDay->text = "Day " + std::to_string(day);
+  if (textDay) LocalizedText::Show(*textDay, "Daily/Day {DAY}", {{"DAY", std::to_string(day)}});
   if (imgReward) imgReward->sprite = reward.picture;
   if (textReward) textReward->text = "x" + std::to_string(reward.amount);
 }

@@ -378,7 +378,8 @@ void InventoryController::OnUnlockModelByAds() {
 
 void InventoryController::UnlockModel(CharacterModelType model) {
   if (SkinManager* skins = SkinManager::Instance()) skins->UnlockNewCharacterModel(model, true);
-  ToastUIScript::ShowToast(ReplaceAll(Localised("Script/DRAGON Unlock"), "2222", ModelName(model)));
+  const std::string modelName = Localised(model == CharacterModelType::Bird ? "Wardrobe/Bird" : "Wardrobe/Dragon");
+  ToastUIScript::ShowToast(ReplaceAll(Localised("Script/DRAGON Unlock"), "2222", modelName));
   ActivateModelTab(model);
   Show(model == CharacterModelType::Bird ? badgeUnlockBird : badgeUnlockDragon, false);
 }
