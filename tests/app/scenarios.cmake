@@ -394,6 +394,14 @@ add_test(NAME app.shop_kept_after_restart
   COMMAND quorvix --headless --seed 3 --seconds 5 --log-level info --data-dir "${scenario_home}/shop")
 set_tests_properties(app.shop_kept_after_restart PROPERTIES FIXTURES_REQUIRED shop_done
   PASS_REGULAR_EXPRESSION "Outfit: Dragon, face 04, bodies dino 07 dragon 22 bird 00, horn 02 in 22.*Daily reward: day 1 claimed, day 2 in (24:00:00|23:[0-9:]+).*AddUserScore.*Coin: 100")
+# Escape on the bare lobby asks before quitting (fixtures/lobby/quit.txt): Escape again stays, the
+# panel's quit button ends the run before its last step.
+add_test(NAME app.lobby_quit_asks_first
+  COMMAND quorvix --headless --seed 3 --seconds 20 --log-level info --data-dir "${scenario_home}/lobby-quit"
+          --input-script "${CMAKE_CURRENT_LIST_DIR}/fixtures/lobby/quit.txt")
+set_tests_properties(app.lobby_quit_asks_first PROPERTIES
+  PASS_REGULAR_EXPRESSION "Quit: asked.*Quit: staying.*Quit: asked.*Quit: confirmed"
+  FAIL_REGULAR_EXPRESSION "Pressing Menu/Hud/PlayButton")
 # Pressing a button the lobby does not show stops the run, naming it.
 add_test(NAME app.press_missing_button
   COMMAND quorvix --headless --seconds 20 --data-dir "${scenario_home}/press-missing"

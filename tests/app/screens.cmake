@@ -187,6 +187,11 @@ qv_lobby_screen(name_panel 7.5 "--input-script|${lobby_scripts}/name.txt"
   "focus ring on the field@640,436,640,14:${focus_navy}>=0.3"
   "OK button@800,660,300,70:${green}>=0.5"
   "free marker@1110,630,110,36:${yellow}>=0.4")
+# Escape on the bare lobby asks before quitting instead of closing the window.
+qv_lobby_screen(quit_panel 5 "--input-script|${lobby_scripts}/quit_ask.txt"
+  "header@520,290,880,130:${panel_blue}>=0.4"
+  "quit button@620,670,280,80:#E0457B~30>=0.4"
+  "stay button@1020,670,280,80:${green}>=0.4")
 # A remote month past the stored one opens the season's panel as the lobby starts.
 qv_lobby_screen(new_season_panel 5 "--remote-config|${CMAKE_CURRENT_LIST_DIR}/fixtures/remote/new_season.json"
   "header@560,230,800,110:${panel_blue}>=0.45"
