@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/StrollPoint.h"
 #include "characters/destination/DestinationManager.h"
 #include "characters/race/RaceSteering.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -37,12 +38,7 @@ void BPAI::Start() {
   StartRoutine(Patrol());
 }
 
-void BPAI::DrawPatrolPos() {
-  const qv::Vec3 min = startGround.Min();
-  const qv::Vec3 max = startGround.Max();
-  patrolPos = {qv::Random::Range(min.x + kPatrolInset, max.x - kPatrolInset), kPatrolHeight,
-               qv::Random::Range(min.z + kPatrolInset, max.z - kPatrolInset)};
-}
+void BPAI::DrawPatrolPos() { patrolPos = StrollPoint(startGround, kPatrolInset, kPatrolHeight); }
 
 qv::Routine BPAI::Patrol() {
   while (true) {

@@ -3,10 +3,7 @@
 #include <cmath>
 
 #include "characters/destination/DestinationManager.h"
-#include "core/PlayerDataManager.h"
-#include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace quorvix {
@@ -59,18 +56,6 @@ bool BlockPartyAIController::ReadyToJump() {
   const float blockZ = trfCurrentDestination->position().z;
   const float z = transform().position().z;
   return std::abs(blockZ - z) < kJumpReach && z < blockZ;
-}
-
-void BlockPartyAIController::RespawnCheck() {
-  if (Motor->InitialSimulationPosition().y >= yRespawnCheck) return;
-  rank = ReportPlaced(index);
-  PlayerDataManager* roster = PlayerDataManager::Instance();
-  if (rank > 1 && roster && index >= 0 && index < static_cast<int>(roster->DinoList.size())) {
-    roster->DinoList[index].Kill();
-  }
-  // Inactive, the character's motor stops, so the fall is reported once.
-  qv::Transform* parent = transform().parent();
-  (parent ? parent->gameObject() : gameObject()).SetActive(false);
 }
 
 }  // namespace quorvix

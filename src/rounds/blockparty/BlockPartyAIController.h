@@ -2,6 +2,7 @@
 // The Block Party bot's controller: it takes its next block from the registry (a lane across one
 // of the coming wall's openings and a spot on the field), retrying every 1.5 s while it has none,
 // asks to jump when a low block it chose is about to reach it, and is out once it falls below -30.
+#include "characters/ArenaRules.h"
 #include "characters/BaseAIController.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -27,7 +28,7 @@ class BlockPartyAIController : public BaseAIController {
 
  protected:
   void Start() override;
-  void RespawnCheck() override;
+  void RespawnCheck() override { ArenaRules::FallOut(*this); }
 };
 
 }  // namespace quorvix

@@ -22,12 +22,6 @@ void CrownStealAIController::GetNewDestination() {
   currentDestination = crownStealManager->GetNewDestination(transform(), crownStealAI && crownStealAI->hasCrown);
 }
 
-bool CrownStealAIController::ReadyToJump() {
-  if (!forceJump) return false;
-  forceJump = false;
-  return true;
-}
-
 void CrownStealAIController::OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
                                          const qv::HitStabilityReport& report) {
   if (collider.CompareTag("GroundJump") && Chance(kGroundJumpChance)) forceJump = true;
@@ -36,7 +30,7 @@ void CrownStealAIController::OnGroundHit(qv::Collider& collider, qv::Vec3 normal
 
 void CrownStealAIController::OnMovementHit(qv::Collider& collider, qv::Vec3, qv::Vec3, qv::HitStabilityReport&) {
   if (collider.CompareTag("Obstacle") && Chance(kObstacleJumpChance)) forceJump = true;
-  if (collider.CompareTag(tag()) && Chance(kBotJumpChance)) forceJump = true;
+  ArenaRules::JumpOnBumpingBot(collider, *this, kBotJumpChance, forceJump);
 }
 
 void CrownStealAIController::Update() {

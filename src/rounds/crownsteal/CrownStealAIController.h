@@ -2,6 +2,7 @@
 // The Crown Steal bot's controller: the race rules without falls or respawns (the arena is
 // fenced), destinations from the round's manager, and a jump now and then: on jump pads, on
 // running into an obstacle or another bot, and when it has been stuck on one spot for 2 s.
+#include "characters/ArenaRules.h"
 #include "characters/BaseAIController.h"
 #include "platform/engine/Object.h"
 
@@ -25,7 +26,7 @@ class CrownStealAIController : public BaseAIController {
   float timeAllowNotMove = 2;
 
   void GetNewDestination() override;
-  bool ReadyToJump() override;
+  bool ReadyToJump() override { return ArenaRules::TakeJump(forceJump); }
   qv::Vec3 GetCurrentPosition() override { return Motor->InitialSimulationPosition(); }
   void OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
                    const qv::HitStabilityReport& report) override;

@@ -2,6 +2,7 @@
 // The Planet bot's controller: it asks the planet's manager where to run, jumps now and then when
 // it bumps into another bot, and is out of the round when a meteor strikes it. The planet's pull
 // holds it, so there is no fall to watch and no respawn.
+#include "characters/ArenaRules.h"
 #include "characters/BaseAIController.h"
 #include "platform/engine/Object.h"
 
@@ -20,10 +21,10 @@ class PlanetAIController : public BaseAIController {
 
   void SetStartPosition(qv::Vec3 position) override;
   void GetNewDestination() override;
-  bool ReadyToJump() override;
+  bool ReadyToJump() override { return ArenaRules::TakeJump(forceJump); }
   void OnMovementHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point, qv::HitStabilityReport& report) override;
   // Struck by a meteor: placed, out of the match, gone from the planet.
-  void OnDead();
+  void OnDead() { ArenaRules::Eliminate(*this); }
 
  protected:
   void Start() override;

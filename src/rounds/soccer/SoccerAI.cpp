@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/StrollPoint.h"
 #include "characters/destination/DestinationManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
@@ -91,12 +92,7 @@ void SoccerAI::Start() {
   StartRoutine(Wandering());
 }
 
-void SoccerAI::NewPatrolPos() {
-  const qv::Vec3 min = startGround.Min();
-  const qv::Vec3 max = startGround.Max();
-  patrolPos = {qv::Random::Range(min.x + kPatrolInset, max.x - kPatrolInset), kPatrolHeight,
-               qv::Random::Range(min.z + kPatrolInset, max.z - kPatrolInset)};
-}
+void SoccerAI::NewPatrolPos() { patrolPos = StrollPoint(startGround, kPatrolInset, kPatrolHeight); }
 
 qv::Routine SoccerAI::Patrol() {
   while (true) {

@@ -2,8 +2,6 @@
 
 #include "characters/KickableBall.h"
 #include "characters/destination/DestinationManager.h"
-#include "core/PlayerDataManager.h"
-#include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "rounds/soccer/SoccerAI.h"
@@ -45,17 +43,6 @@ void SoccerAIController::OnMovementHit(qv::Collider& collider, qv::Vec3 normal, 
   if (KickableBall* ball = collider.gameObject().GetComponentInParent<KickableBall>()) {
     ball->OnHit(soccerAI->gameObject(), normal, point, soccerAI->teamId);
   }
-}
-
-void SoccerAIController::RespawnCheck() {
-  if (Motor->InitialSimulationPosition().y >= yRespawnCheck) return;
-  ReportPlaced(index);
-  if (PlayerDataManager* roster = PlayerDataManager::Instance();
-      roster && index >= 0 && index < static_cast<int>(roster->DinoList.size())) {
-    roster->DinoList[index].Kill();
-  }
-  qv::Transform* parent = transform().parent();
-  (parent ? parent->gameObject() : gameObject()).SetActive(false);
 }
 
 }  // namespace quorvix

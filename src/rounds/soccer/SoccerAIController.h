@@ -1,8 +1,8 @@
 #pragma once
 // The Soccer bot's controller: the brain sets its destination, it hops at the ball when the target
 // lies just ahead towards the pit its side attacks (never close to the walls), and tells the ball it
-// ran into who touched it. A bot that falls below -30 is
-// out of the round; there is no respawn.
+// ran into who touched it. A bot that falls below -30 is out of the round; there is no respawn.
+#include "characters/ArenaRules.h"
 #include "characters/BaseAIController.h"
 #include "platform/engine/Object.h"
 
@@ -24,7 +24,7 @@ class SoccerAIController : public BaseAIController {
 
  protected:
   void Start() override;
-  void RespawnCheck() override;
+  void RespawnCheck() override { ArenaRules::FallOut(*this); }
 };
 
 }  // namespace quorvix

@@ -244,19 +244,29 @@ TEST_F(BlockPartyBot, StrollsWhileTheWallIsBelowItsSightThenRunsForItsLane) {
   EXPECT_GT(brain.currentDirection.x, 0);
 }
 
-TEST_F(BlockPartyBot, AFallBelowThirtyIsReportedOnceAndPutsTheCharacterAway) {
+// Once the round is decided, a bot that falls has survived it and stays in the match.
+class BlockPartyBotFall : public BlockPartyBot, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BlockPartyBotFall, AFallBelowThirtyIsReportedOnceAndPutsTheCharacterAway) {
+  const bool roundDecided = GetParam();
   AddWave({"Destination"});
   AddBlockRegistry();
   RankManager& ranks = *RankManager::Instance();
   BlockPartyAIController& bot = AddBlockPartyBot({0, 0, 0});
-  bot.SetIndex(3);
+  bot.SetIndex(30);
+  const Properties& entry = PlayerDataManager::Instance()->DinoList[30];
   world.Step(kFrame);
+  gameManager->TimeOver = roundDecided;
   bot.Motor->SetPosition({0, -31, 0}, true);
   RunFor(0.5f);
   EXPECT_FALSE(bot.transform().parent()->gameObject().activeSelf());
-  EXPECT_FALSE(PlayerDataManager::Instance()->DinoList[3].Alive);
-  EXPECT_EQ(ranks.eliminatedCount, 1);
+  EXPECT_EQ(entry.Alive, roundDecided);
+  EXPECT_EQ(ranks.eliminatedCount, roundDecided ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Round, BlockPartyBotFall, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+  return info.param ? "Decided" : "On";
+});
 
 TEST(BlockPartyScene, ReadsCleanly) { EXPECT_THAT(CourseProblems("BlockParty"), IsEmpty()); }
 
