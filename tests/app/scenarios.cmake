@@ -394,6 +394,12 @@ add_test(NAME app.shop_kept_after_restart
   COMMAND quorvix --headless --seed 3 --seconds 5 --log-level info --data-dir "${scenario_home}/shop")
 set_tests_properties(app.shop_kept_after_restart PROPERTIES FIXTURES_REQUIRED shop_done
   PASS_REGULAR_EXPRESSION "Outfit: Dragon, face 04, bodies dino 07 dragon 22 bird 00, horn 02 in 22.*Daily reward: day 1 claimed, day 2 in (24:00:00|23:[0-9:]+).*AddUserScore.*Coin: 100")
+# The left stick walks the lobby's focus with a repeat delay (fixtures/lobby/stick.txt).
+add_test(NAME app.lobby_left_stick
+  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:quorvix>
+          "-DARGS=--headless|--seed|3|--seconds|7|--log-level|debug|--data-dir|${scenario_home}/lobby-stick|--input-script|${CMAKE_CURRENT_LIST_DIR}/fixtures/lobby/stick.txt"
+          "-DEXPECT=Keyboard focus: PlusGold\n.*Keyboard focus: LeaderboardButton\n.*Keyboard focus: PlayButton\n.*Keyboard focus: WardrobeButton\n.*Keyboard pressed: WardrobeButton"
+          -P ${lobby_expect})
 # Escape on the bare lobby asks before quitting (fixtures/lobby/quit.txt): Escape again stays, the
 # panel's quit button ends the run before its last step.
 add_test(NAME app.lobby_quit_asks_first

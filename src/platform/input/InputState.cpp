@@ -131,6 +131,7 @@ void InputState::Publish(float unscaledDeltaSeconds) {
   const bool stickTilted = std::any_of(padAxes_.begin(), padAxes_.end(),
                                        [](float value) { return std::abs(value) > kStickDeadZone; });
   if (padDown_.any() || stickTilted) lastDevice_ = Device::Gamepad;
+  StepStickArrow(unscaledDeltaSeconds);
 
   // A touch that ended had its last frame already; one that began and ended within a single
   // frame shows Began now and Ended on the next frame, so no tap is lost.
@@ -196,9 +197,35 @@ float InputState::GetPadAxis(PadAxis axis) const {
   return std::copysign((std::abs(value) - kStickDeadZone) / (1 - kStickDeadZone), value);
 }
 
+KeyCode InputState::StickArrow() const {
+  const float x = GetPadAxis(PadAxis::LeftX);
+  const float y = GetPadAxis(PadAxis::LeftY);
+  if (std::max(std::abs(x), std::abs(y)) < kStickStepTilt) return KeyCode::None;
+  if (std::abs(x) >= std::abs(y)) return x > 0 ? KeyCode::RightArrow : KeyCode::LeftArrow;
+  return y > 0 ? KeyCode::UpArrow : KeyCode::DownArrow;
+}
+
+void InputState::StepStickArrow(float unscaledDeltaSeconds) {
+  const KeyCode arrow = StickArrow();
+  stickArrowDown_ = KeyCode::None;
+  if (arrow != stickArrowHeld_) {
+    stickArrowHeld_ = arrow;
+    stickArrowDown_ = arrow;
+    stickArrowSeconds_ = 0;
+    stickArrowNextStep_ = kStickRepeatDelay;
+    return;
+  }
+  if (arrow == KeyCode::None) return;
+  stickArrowSeconds_ += unscaledDeltaSeconds;
+  if (stickArrowSeconds_ >= stickArrowNextStep_ - 1e-4f) {  // summed frame times fall a little short
+    stickArrowDown_ = arrow;
+    stickArrowNextStep_ += kStickRepeatSeconds;
+  }
+}
+
 bool InputState::GetInterfaceKeyDown(KeyCode key) const {
   if (key == KeyCode::None) return false;
-  if (GetKeyDown(key)) return true;
+  if (GetKeyDown(key) || stickArrowDown_ == key) return true;
   for (size_t button = 0; button < padDown_.size(); ++button) {
     if (padDown_[button] && InterfaceKeyFor(static_cast<PadButton>(button)) == key) return true;
   }

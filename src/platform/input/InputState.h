@@ -65,7 +65,8 @@ class InputState {
   bool GetPadButtonDown(PadButton button) const { return padDown_[PadIndex(button)]; }
   // A stick axis with the dead zone around the centre cut out, still reaching -1 and 1.
   float GetPadAxis(PadAxis axis) const;
-  // The key was pressed this frame, or the pad button that stands for it in the interface.
+  // The key was pressed this frame, or the pad button that stands for it in the interface; the
+  // left stick steps as the arrows do (see kStickStep...).
   bool GetInterfaceKeyDown(KeyCode key) const;
   Device lastDevice() const { return lastDevice_; }
   // "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows), else the left
@@ -76,6 +77,12 @@ class InputState {
 
   static constexpr float kAxisSensitivity = 3;
   static constexpr float kStickDeadZone = 0.2f;  // worn sticks rest a little off centre
+  // The left stick tilted past kStickStepTilt (beyond the dead zone, along its stronger axis) is an
+  // arrow press; held, it presses again after kStickRepeatDelay and then every kStickRepeatSeconds,
+  // as a held arrow key repeats.
+  static constexpr float kStickStepTilt = 0.5f;
+  static constexpr float kStickRepeatDelay = 0.4f;
+  static constexpr float kStickRepeatSeconds = 0.12f;
 
  private:
   using KeySet = std::bitset<static_cast<size_t>(KeyCode::Count)>;
@@ -92,6 +99,8 @@ class InputState {
   static int AxisIndex(std::string_view axis);
   TrackedTouch* FindTracked(int fingerId);
   float RawAxis(int axisIndex) const;
+  KeyCode StickArrow() const;
+  void StepStickArrow(float unscaledDeltaSeconds);
 
   KeySet fedHeld_, fedPressed_, fedReleased_;
   KeySet held_, down_, up_;
@@ -109,6 +118,10 @@ class InputState {
   PadSet padHeld_, padDown_;
   std::array<float, static_cast<size_t>(PadAxis::Count)> fedPadAxes_{}, padAxes_{};
   Device lastDevice_ = Device::KeyboardAndMouse;
+  KeyCode stickArrowHeld_ = KeyCode::None;
+  KeyCode stickArrowDown_ = KeyCode::None;  // this frame's step
+  float stickArrowSeconds_ = 0;  // held so far
+  float stickArrowNextStep_ = 0;
 };
 
 }  // namespace qv

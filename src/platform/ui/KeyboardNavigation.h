@@ -1,12 +1,12 @@
 #pragma once
-// The keyboard's reach into the interface, and the gamepad's: the D-pad works as the arrows,
-// South as Return and East as Escape. Tab and Shift+Tab step the focus through the pressable
-// elements in reading order, the arrows move it to the nearest one that way, Return presses the
-// focused one, and key shortcuts (Return on a screen's main button, Escape on a panel's close
-// button) press theirs when Return did not already press the focus. Only elements a finger could
-// tap at their centre take focus or fire, so an open panel holds the keyboard inside itself
-// without knowing it is a panel, and Escape reaches only the top panel's close button. The focus
-// shows as a ring from the first navigation key until a pointer is used again.
+// The keyboard's reach into the interface, and the gamepad's: the D-pad and the left stick work
+// as the arrows, South as Return and East as Escape. Tab and Shift+Tab step the focus through the
+// pressable elements in reading order, the arrows move it to the nearest one that way, Return
+// presses the focused one, and key shortcuts (Return on a screen's main button, Escape on a
+// panel's close button) press theirs when Return did not already press the focus. Only elements a
+// finger could tap at their centre take focus or fire, so an open panel holds the keyboard inside
+// itself without knowing it is a panel, and Escape reaches only the top panel's close button. The
+// focus shows as a ring from the first navigation key until a pointer is used again.
 //
 // A canvas with keyboardNavigation off (a round's controls, where the arrows run) is left out.
 #include <optional>

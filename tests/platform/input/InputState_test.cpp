@@ -217,6 +217,54 @@ TEST(InputState, PadButtonEdgesAndReleasingThePad) {
   EXPECT_EQ(input.GetAxisRaw("Vertical"), 0);
 }
 
+// The frames on which a stick held at (x, y) for `seconds` steps the interface as the arrow `key`.
+std::vector<int> StickSteps(float x, float y, float seconds, KeyCode key) {
+  InputState input;
+  input.MovePadAxis(PadAxis::LeftX, x);
+  input.MovePadAxis(PadAxis::LeftY, y);
+  std::vector<int> frames;
+  for (int frame = 0; frame * kFrame < seconds - 1e-6f; ++frame) {
+    input.Publish(kFrame);
+    if (input.GetInterfaceKeyDown(key)) frames.push_back(frame);
+  }
+  return frames;
+}
+
+TEST(InputState, TheLeftStickStepsLikeAnArrowKeyAndRepeatsWhileHeld) {
+  struct Case {
+    float x, y;
+    KeyCode key;
+    std::vector<int> frames;  // within one second at 60 frames a second
+  };
+  const Case cases[] = {
+      {1, 0, KeyCode::RightArrow, {0, 24, 32, 39, 46, 53}},  // at once, after 0.4 s, then every 0.12 s
+      {0, -0.9f, KeyCode::DownArrow, {0, 24, 32, 39, 46, 53}},
+      {-0.8f, 0.5f, KeyCode::LeftArrow, {0, 24, 32, 39, 46, 53}},  // the stronger axis leads
+      {-0.8f, 0.5f, KeyCode::UpArrow, {}},
+      {0.5f, 0, KeyCode::RightArrow, {}},   // a small tilt, past the dead zone but short of a step
+      {0.15f, 0, KeyCode::RightArrow, {}},  // resting off centre
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StickSteps(c.x, c.y, 1, c.key), c.frames) << c.x << ", " << c.y;
+  }
+}
+
+TEST(InputState, TheStickStepsAgainAtOnceWhenLetGoAndTiltedAgain) {
+  InputState input;
+  const auto stepsRight = [&input](float x) {
+    input.MovePadAxis(PadAxis::LeftX, x);
+    input.Publish(kFrame);
+    return input.GetInterfaceKeyDown(KeyCode::RightArrow);
+  };
+  EXPECT_TRUE(stepsRight(1));
+  EXPECT_FALSE(stepsRight(1));
+  EXPECT_FALSE(stepsRight(0));
+  EXPECT_TRUE(stepsRight(0.9f));
+  input.ReleasePad();
+  input.Publish(kFrame);
+  EXPECT_TRUE(stepsRight(1)) << "a pad pulled out and plugged in again";
+}
+
 TEST(InputState, TheLastDeviceUsedIsTheOneLastPressedOrTilted) {
   InputState input;
   EXPECT_EQ(input.lastDevice(), InputState::Device::KeyboardAndMouse);

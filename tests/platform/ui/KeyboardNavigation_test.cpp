@@ -140,6 +140,34 @@ TEST_F(KeyboardNavigationTest, TypingKeepsReturnAndEscapeForTheTextField) {
   EXPECT_EQ(clicks, std::vector<std::string>{"Apply"});
 }
 
+// The pad's left stick moves the focus as the D-pad does: a tilt steps once, a held tilt walks on
+// after a pause, and a stick let go stops.
+TEST_F(KeyboardNavigationTest, TheLeftStickMovesTheFocusWithARepeatDelay) {
+  for (int column = 0; column < 5; ++column) {
+    CountingButton("Button " + std::to_string(column), root(), {200.f + 300.f * column, 500});
+  }
+  const auto tilt = [](float x) { Input::state().MovePadAxis(PadAxis::LeftX, x); };
+  tilt(1);
+  Step();
+  EXPECT_EQ(Focused(), "Button 0") << "the first step shows the ring on the first element";
+  Step();
+  EXPECT_EQ(Focused(), "Button 0") << "held, it waits before repeating";
+  for (int frame = 0; frame < 24; ++frame) Step();
+  EXPECT_EQ(Focused(), "Button 1");
+  tilt(0);
+  for (int frame = 0; frame < 60; ++frame) Step();
+  EXPECT_EQ(Focused(), "Button 1") << "let go, it stops";
+  tilt(0.3f);
+  Step();
+  EXPECT_EQ(Focused(), "Button 1") << "a slight tilt is no step";
+  tilt(0.95f);
+  Step();
+  EXPECT_EQ(Focused(), "Button 2");
+  tilt(-1);
+  Step();
+  EXPECT_EQ(Focused(), "Button 1") << "the other way steps at once";
+}
+
 TEST_F(KeyboardNavigationTest, ACanvasWithoutNavigationIsLeftToItsOwnKeys) {
   canvas.keyboardNavigation = false;
   CountingButton("Emote", root(), {300, 200});
