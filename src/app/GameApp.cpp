@@ -334,8 +334,11 @@ int GameApp::RunWindowed() {
     FeedScriptedInput();
     qv::Input::state().Publish(frameSeconds);
     world_->Step(frameSeconds);
-    // Escape closes the top panel first; with none open, it leaves the game.
-    if (qv::Input::GetKeyDown(qv::KeyCode::Escape) && !qv::UiSystem::Get().keyboard().KeyUsed(qv::KeyCode::Escape)) {
+    // Backing out closes the top panel first (in a round the same key may pause); with none open,
+    // it leaves the game.
+    const qv::KeyboardNavigation& keyboard = qv::UiSystem::Get().keyboard();
+    if (qv::Input::GetActionDown(qv::InputAction::Back) && !keyboard.ActionUsed(qv::InputAction::Back) &&
+        !keyboard.ActionUsed(qv::InputAction::Pause)) {
       world_->RequestQuit();
     }
     // Simulated frames take no fixed wall time, so without the wait the picture would depend on

@@ -17,6 +17,7 @@
 #include "platform/services/locale/LocalizationTable.h"
 #include "platform/services/notifications/LocalNotificationService.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
+#include "profile/BindingSave.h"
 #include "profile/KeyGame.h"
 #include "profile/SettingSave.h"
 #include "profile/ToolUtils.h"
@@ -98,6 +99,7 @@ bool InstallPlatformServices(const AppOptions& options, const std::filesystem::p
   TelvaneEventTracker::GeneralGameEventTracker::SetInternetAvailability(NetworkReachable);
   SettingSave::Create(qv::Device::Current().UniqueIdentifier());
   SettingSave::Load();
+  BindingSave::Load();
 
   qv::LocalAdSettings ads;
   qv::ParseAdOutcome(options.ads, ads.outcome);

@@ -46,20 +46,6 @@ bool Pressable(const qv::GameObject& object) {
   return false;
 }
 
-std::optional<qv::PadButton> PadButtonNamed(const std::string& name) {
-  static const std::pair<const char*, qv::PadButton> kNames[] = {
-      {"south", qv::PadButton::South},        {"east", qv::PadButton::East},
-      {"west", qv::PadButton::West},          {"north", qv::PadButton::North},
-      {"back", qv::PadButton::Back},          {"start", qv::PadButton::Start},
-      {"dpad-up", qv::PadButton::DPadUp},     {"dpad-down", qv::PadButton::DPadDown},
-      {"dpad-left", qv::PadButton::DPadLeft}, {"dpad-right", qv::PadButton::DPadRight},
-  };
-  for (const auto& [buttonName, button] : kNames) {
-    if (name == buttonName) return button;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
@@ -99,7 +85,7 @@ ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
       step.verb = Verb::Pad;
       std::string name;
       words >> name;
-      const std::optional<qv::PadButton> button = PadButtonNamed(name);
+      const std::optional<qv::PadButton> button = qv::PadButtonFromName(name);
       if (!button) fail("no pad button named '" + name + "'");
       step.button = *button;
     } else if (verb == "stick") {

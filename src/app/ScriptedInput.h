@@ -7,8 +7,8 @@
 //   4 click 960 540        a left click at that pixel of the screen, from its top-left corner
 //   5 press Menu/Hud/PlayButton   a left click at the middle of that button: object names separated
 //                          by "/", each anywhere below the one before ("Menu/Wardrobe/Item 04/Bg")
-//   5 pad south            tap a gamepad button (south east west north back start dpad-up
-//                          dpad-down dpad-left dpad-right)
+//   5 pad south            tap a gamepad button (south east west north back start left-shoulder
+//                          right-shoulder dpad-up dpad-down dpad-left dpad-right)
 //   6 stick left 0 1       tilt a stick (left or right, x and y from -1 to 1, up positive) and hold
 //   9 unplug               pull the gamepad out
 #include <filesystem>

@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiSystem.h"
 #include "profile/KeyGame.h"
@@ -103,12 +104,11 @@ void ExamplePlayer::Update() {
     inputs.MoveAxisForward = axes.y;
     inputs.MoveAxisRight = axes.x;
     if (Character->Motor->GroundingStatus().isStableOnGround) {
-      if (qv::Input::GetKeyDown(qv::KeyCode::Space) || qv::Input::GetPadButtonDown(qv::PadButton::South)) {
-        startJump = true;
-      }
+      if (qv::Input::GetActionDown(qv::InputAction::Jump)) startJump = true;
       if (glm::length(axes) > kTrailAxisThreshold) EmitTrail();
     }
     if (startJump) {
+      qv::log::Debug("Player jumps");
       inputs.JumpDown = true;
       if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundFX(SoundFX::Jump);
       startJump = false;
@@ -176,10 +176,10 @@ void ExamplePlayer::ReadCameraSwipe() {
     deltaSwipeY = (mouse.y - touchPrevPos.y) * smoothRotateFactor;
   }
   if (qv::Input::GetMouseButton(kRightMouseButton)) touchPrevPos = {mouse, 0};
-  // The pad's right stick turns as a steady swipe while it is held over.
+  // The pad's right stick and the camera keys turn as a steady swipe while held.
   const float stickSwipe = kStickSwipePixelsPerSecond * smoothRotateFactor * qv::Time::DeltaTime();
-  deltaSwipeX += qv::Input::GetPadAxis(qv::PadAxis::RightX) * stickSwipe;
-  deltaSwipeY += qv::Input::GetPadAxis(qv::PadAxis::RightY) * stickSwipe;
+  deltaSwipeX += qv::Input::actions().look.x * stickSwipe;
+  deltaSwipeY += qv::Input::actions().look.y * stickSwipe;
 }
 
 }  // namespace quorvix

@@ -5,6 +5,7 @@
 
 #include "platform/prefs/PrefsStore.h"
 #include "platform/services/dailyreward/DailyRewardTimer.h"
+#include "profile/BindingSave.h"
 #include "profile/DateTimePlayGame.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerPrefX.h"
@@ -53,6 +54,7 @@ const std::array kTable{
     // Lobby, name and daily reward; the camera default comes from the remote settings
     PrefKey{KeyGame::CAN_ROTATE_CAMERA, PrefKind::Bool, kAbsent},
     PrefKey{KeyGame::LANGUAGE, PrefKind::String, kAbsent},
+    PrefKey{BindingSave::Key, PrefKind::String, kAbsent},
     PrefKey{KeyGame::IS_CHANGE_NAME_FREE, PrefKind::Bool, true},
     PrefKey{KeyGame::COMPLETE_DAILY_REWARD, PrefKind::Bool, false},
     PrefKey{KeyGame::LAST_DAILY_REWARD_NOTIFICATION_ID, PrefKind::String, ""sv},

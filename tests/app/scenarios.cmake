@@ -448,3 +448,18 @@ add_test(NAME app.pad_pause_and_leave_events COMMAND ${CMAKE_COMMAND} -E cat "${
 set_tests_properties(app.pad_pause_and_leave_events PROPERTIES
   FIXTURES_REQUIRED pad_left
   PASS_REGULAR_EXPRESSION "\"type\":\"rank\",\"round\":1,\"index\":49,\"rank\":(2[1-9]|[3-4][0-9]|50),\"player\":true.*\"type\":\"round_over\",\"round\":1,[^}]*\"playerQualified\":false")
+
+# Jump moved to J on the settings panel's controls page (tests/app/fixtures/remap/jump.txt): the
+# round's player jumps with J, and a restart over the same data folder still has J.
+add_test(NAME app.remap_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/remap")
+set_tests_properties(app.remap_fresh_home PROPERTIES FIXTURES_SETUP remap_home)
+add_test(NAME app.remap_jump_drives_a_round
+  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:quorvix>
+          "-DARGS=--headless|--seed|3|--seconds|25|--log-level|debug|--data-dir|${scenario_home}/remap|--input-script|${CMAKE_CURRENT_LIST_DIR}/fixtures/remap/jump.txt"
+          "-DEXPECT=Key bindings saved: jump=j/south\n.*Keyboard pressed: PlayButton\n.*Scene loaded: Race1 .*Player jumps"
+          -P ${lobby_expect})
+set_tests_properties(app.remap_jump_drives_a_round PROPERTIES FIXTURES_REQUIRED remap_home FIXTURES_SETUP remap_done)
+add_test(NAME app.remap_kept_after_restart
+  COMMAND quorvix --headless --seed 3 --seconds 3 --log-level info --data-dir "${scenario_home}/remap")
+set_tests_properties(app.remap_kept_after_restart PROPERTIES FIXTURES_REQUIRED remap_done
+  PASS_REGULAR_EXPRESSION "Key bindings restored: jump=j/south")

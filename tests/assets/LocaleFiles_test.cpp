@@ -30,7 +30,7 @@ std::set<std::string> Parameters(const std::string& text) {
 }
 
 // Words the shipped languages write alike.
-const std::set<std::string> kSameEverywhere = {"OK", "RARE", "Dragon"};
+const std::set<std::string> kSameEverywhere = {"OK", "PAUSE", "RARE", "Dragon"};
 
 TEST(LocaleFiles, EveryLanguageTranslatesEveryKey) {
   const nlohmann::json english = Read(kLocale / "en.json");

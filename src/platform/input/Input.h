@@ -1,8 +1,9 @@
 #pragma once
 // The reading side of input for game code: one process-wide InputState behind static calls.
-// Screen coordinates are pixels with the origin at the bottom-left corner, y up.
+// Screen coordinates are pixels with the origin at the bottom-left corner, y up. What the player
+// means goes through the binding table: read actions, not keys.
 //
-//   if (Input::GetKeyDown(KeyCode::Escape)) OpenPause();
+//   if (Input::GetActionDown(InputAction::Pause)) OpenPause();
 //   float right = Input::GetAxisRaw("Horizontal");
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ class Input {
   static float GetPadAxis(PadAxis axis) { return state().GetPadAxis(axis); }
   static bool GetInterfaceKeyDown(KeyCode key) { return state().GetInterfaceKeyDown(key); }
   static InputState::Device lastDevice() { return state().lastDevice(); }
+
+  static bool GetAction(InputAction action) { return state().GetAction(action); }
+  static bool GetActionDown(InputAction action) { return state().GetActionDown(action); }
+  static const ActionFrame& actions() { return state().actions(); }
 
   static float GetAxisRaw(std::string_view axis) { return state().GetAxisRaw(axis); }
   static float GetAxis(std::string_view axis) { return state().GetAxis(axis); }

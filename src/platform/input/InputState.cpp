@@ -132,6 +132,8 @@ void InputState::Publish(float unscaledDeltaSeconds) {
                                        [](float value) { return std::abs(value) > kStickDeadZone; });
   if (padDown_.any() || stickTilted) lastDevice_ = Device::Gamepad;
   StepStickArrow(unscaledDeltaSeconds);
+  if (capturing_) TakeCapture();
+  PublishActions();
 
   // A touch that ended had its last frame already; one that began and ended within a single
   // frame shows Began now and Ended on the next frame, so no tap is lost.
@@ -160,7 +162,7 @@ void InputState::Publish(float unscaledDeltaSeconds) {
   fedText_.clear();
 
   for (int axis = 0; axis < 2; ++axis) {
-    float target = RawAxis(axis);
+    float target = actions_.move[axis];
     float& value = smoothedAxes_[axis];
     if (target != 0 && value != 0 && (target > 0) != (value > 0)) value = 0;
     float step = kAxisSensitivity * unscaledDeltaSeconds;
@@ -232,22 +234,58 @@ bool InputState::GetInterfaceKeyDown(KeyCode key) const {
   return false;
 }
 
-// Keys win over the stick, so a pad resting on the desk never cancels a held key.
-float InputState::RawAxis(int axisIndex) const {
-  auto held = [this](KeyCode a, KeyCode b) { return GetKey(a) || GetKey(b); };
-  float keys = 0;
-  if (axisIndex == 0) {
-    keys = (held(KeyCode::D, KeyCode::RightArrow) ? 1.f : 0.f) - (held(KeyCode::A, KeyCode::LeftArrow) ? 1.f : 0.f);
-  } else {
-    keys = (held(KeyCode::W, KeyCode::UpArrow) ? 1.f : 0.f) - (held(KeyCode::S, KeyCode::DownArrow) ? 1.f : 0.f);
+std::optional<InputState::CapturedPress> InputState::TakeCapturedPress() {
+  std::optional<CapturedPress> press = captured_;
+  captured_.reset();
+  return press;
+}
+
+void InputState::TakeCapture() {
+  for (size_t key = 0; key < down_.size(); ++key) {
+    if (!down_[key]) continue;
+    down_[key] = false;
+    captured_ = CapturedPress{static_cast<KeyCode>(key), std::nullopt};
+    capturing_ = false;
+    return;
   }
-  if (keys != 0) return keys;
-  return GetPadAxis(axisIndex == 0 ? PadAxis::LeftX : PadAxis::LeftY);
+  for (size_t button = 0; button < padDown_.size(); ++button) {
+    if (!padDown_[button]) continue;
+    padDown_[button] = false;
+    captured_ = CapturedPress{KeyCode::None, static_cast<PadButton>(button)};
+    capturing_ = false;
+    return;
+  }
+}
+
+// Bound keys win over the stick, so a pad resting on the desk never cancels a held key.
+void InputState::PublishActions() {
+  ActionFrame frame;
+  for (size_t index = 0; index < kInputActionCount; ++index) {
+    const Binding& binding = bindings_[static_cast<InputAction>(index)];
+    const size_t pad = PadIndex(binding.pad);
+    bool held = padHeld_[pad];
+    bool pressed = padDown_[pad];
+    for (KeyCode key : binding.keys) {
+      held = held || GetKey(key);
+      pressed = pressed || GetKeyDown(key);
+    }
+    frame.held[index] = held;
+    frame.pressed[index] = pressed;
+  }
+  auto axis = [&frame](InputAction negative, InputAction positive) {
+    return (frame.Held(positive) ? 1.f : 0.f) - (frame.Held(negative) ? 1.f : 0.f);
+  };
+  auto keysOrStick = [](float keys, float stick) { return keys != 0 ? keys : stick; };
+  frame.move = {keysOrStick(axis(InputAction::RunLeft, InputAction::RunRight), GetPadAxis(PadAxis::LeftX)),
+                keysOrStick(axis(InputAction::RunBack, InputAction::RunForward), GetPadAxis(PadAxis::LeftY))};
+  const float cameraKeys = axis(InputAction::CameraLeft, InputAction::CameraRight);
+  frame.look = {std::clamp(GetPadAxis(PadAxis::RightX) + cameraKeys, -1.f, 1.f), GetPadAxis(PadAxis::RightY)};
+  actions_ = frame;
 }
 
 float InputState::GetAxisRaw(std::string_view axis) const {
   int index = AxisIndex(axis);
-  return index < 0 ? 0.f : RawAxis(index);
+  return index < 0 ? 0.f : actions_.move[index];
 }
 
 float InputState::GetAxis(std::string_view axis) const {

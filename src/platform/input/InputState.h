@@ -2,15 +2,19 @@
 // What the keyboard, mouse, touch screen and gamepads did, as game code sees it for one frame. A backend
 // (the SDL event pump, a test, the headless runner) feeds events at any time; Publish makes
 // everything fed since the previous Publish visible at once, so every reader in a frame agrees.
+// Publish also runs the keys and pad buttons through the binding table into the frame's actions.
 //
 // Screen coordinates are pixels with the origin at the bottom-left corner, y up.
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/input/InputAction.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/PadButton.h"
 #include "platform/input/Touch.h"
@@ -49,6 +53,20 @@ class InputState {
   void Publish(float unscaledDeltaSeconds);
   void Reset();
 
+  const InputBindings& bindings() const { return bindings_; }
+  void SetBindings(const InputBindings& bindings) { bindings_ = bindings; }
+
+  // The next key or pad button pressed is taken for a "press a key" prompt: it reaches no other
+  // reader, neither as a key nor as an action. TakeCapturedPress hands it over once.
+  struct CapturedPress {
+    KeyCode key = KeyCode::None;
+    std::optional<PadButton> pad;  // set when a pad button was pressed instead of a key
+  };
+  void CaptureNextPress() { capturing_ = true; }
+  void CancelCapture() { capturing_ = false; }
+  bool capturing() const { return capturing_; }
+  std::optional<CapturedPress> TakeCapturedPress();
+
   // Reading side.
   bool GetKey(KeyCode key) const { return held_[Index(key)]; }
   bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }
@@ -65,13 +83,16 @@ class InputState {
   bool GetPadButtonDown(PadButton button) const { return padDown_[PadIndex(button)]; }
   // A stick axis with the dead zone around the centre cut out, still reaching -1 and 1.
   float GetPadAxis(PadAxis axis) const;
-  // The key was pressed this frame, or the pad button that stands for it in the interface; the
+  // The key was pressed this frame, or the D-pad button that stands for it in the interface; the
   // left stick steps as the arrows do (see kStickStep...).
   bool GetInterfaceKeyDown(KeyCode key) const;
   Device lastDevice() const { return lastDevice_; }
-  // "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows), else the left
-  // stick; 0 for other names. From keys, raw is -1, 0 or 1; the smoothed value moves towards it at
-  // kAxisSensitivity per second and snaps through 0 when the direction reverses.
+  const ActionFrame& actions() const { return actions_; }
+  bool GetAction(InputAction action) const { return actions_.Held(action); }
+  bool GetActionDown(InputAction action) const { return actions_.Pressed(action); }
+  // "Horizontal" (the run-left and run-right actions) and "Vertical" (run-back and run-forward),
+  // else the left stick; 0 for other names. From keys, raw is -1, 0 or 1; the smoothed value moves
+  // towards it at kAxisSensitivity per second and snaps through 0 when the direction reverses.
   float GetAxisRaw(std::string_view axis) const;
   float GetAxis(std::string_view axis) const;
 
@@ -98,9 +119,10 @@ class InputState {
   static size_t PadIndex(PadButton button) { return static_cast<size_t>(button); }
   static int AxisIndex(std::string_view axis);
   TrackedTouch* FindTracked(int fingerId);
-  float RawAxis(int axisIndex) const;
   KeyCode StickArrow() const;
   void StepStickArrow(float unscaledDeltaSeconds);
+  void TakeCapture();
+  void PublishActions();
 
   KeySet fedHeld_, fedPressed_, fedReleased_;
   KeySet held_, down_, up_;
@@ -122,6 +144,10 @@ class InputState {
   KeyCode stickArrowDown_ = KeyCode::None;  // this frame's step
   float stickArrowSeconds_ = 0;  // held so far
   float stickArrowNextStep_ = 0;
+  InputBindings bindings_ = InputBindings::Defaults();
+  ActionFrame actions_;
+  bool capturing_ = false;
+  std::optional<CapturedPress> captured_;
 };
 
 }  // namespace qv

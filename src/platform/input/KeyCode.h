@@ -18,5 +18,7 @@ enum class KeyCode {
 // "delete", "home", "end", "left", "right", "up", "down", "left shift", "right ctrl", "left alt".
 // KeyCode::None for a name not in that list.
 KeyCode KeyCodeFromName(std::string_view name);
+// The first of those names for the key ("return", not "enter"); "" for KeyCode::None.
+std::string_view KeyCodeName(KeyCode key);
 
 }  // namespace qv

@@ -1,6 +1,9 @@
 #pragma once
 // Gamepad buttons and sticks by their place on the pad, whatever the maker prints on them: South
 // is the bottom face button (A on one brand, a cross on another).
+#include <optional>
+#include <string_view>
+
 #include "platform/input/KeyCode.h"
 
 namespace qv {
@@ -16,8 +19,13 @@ enum class PadButton {
 // Stick axes run from -1 to 1, right and up positive.
 enum class PadAxis { LeftX, LeftY, RightX, RightY, Count };
 
-// The key a button stands for in the interface: the D-pad moves the focus as the arrows do, South
-// presses as Return does, East backs out and Start pauses as Escape does. KeyCode::None for the rest.
+// The arrow key a D-pad button stands for in the interface, where it moves the focus as the
+// arrows do; KeyCode::None for the other buttons.
 KeyCode InterfaceKeyFor(PadButton button);
+
+// "south", "east", "west", "north", "back", "start", "left-shoulder", "right-shoulder",
+// "dpad-up", "dpad-down", "dpad-left", "dpad-right".
+std::string_view PadButtonName(PadButton button);
+std::optional<PadButton> PadButtonFromName(std::string_view name);
 
 }  // namespace qv

@@ -14,14 +14,14 @@ QV_COMPONENT(JumpButton, fields.Add("interactable", &Selectable::interactable)
                              .Add("pressedColor", &Selectable::pressedColor)
                              .Add("disabledColor", &Selectable::disabledColor));
 
-// A space typed into a name field is not a jump.
+// A key typed into a name field is not a jump.
 bool JumpButton::KeyboardFree() const {
   const UiSystem* system = world().GetSystem<UiSystem>();
   return !system || !system->IsEditingText();
 }
 
 bool JumpButton::isHeld() const {
-  return isPressed() || (KeyboardFree() && Input::GetKey(KeyCode::Space)) || Input::GetPadButton(PadButton::South);
+  return isPressed() || (KeyboardFree() && Input::GetAction(InputAction::Jump));
 }
 
 void JumpButton::OnPointerDown(const PointerEvent& event) {
@@ -30,8 +30,7 @@ void JumpButton::OnPointerDown(const PointerEvent& event) {
 }
 
 void JumpButton::Update() {
-  const bool keyOrPad = (KeyboardFree() && Input::GetKeyDown(KeyCode::Space)) || Input::GetPadButtonDown(PadButton::South);
-  if (IsInteractable() && keyOrPad) onPress.Invoke();
+  if (IsInteractable() && KeyboardFree() && Input::GetActionDown(InputAction::Jump)) onPress.Invoke();
 }
 
 }  // namespace qv

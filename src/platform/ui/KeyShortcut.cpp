@@ -7,15 +7,15 @@
 
 namespace qv {
 
-QV_COMPONENT(KeyShortcut, fields.Add("key", &KeyShortcut::key));
+QV_COMPONENT(KeyShortcut, fields.Add("action", &KeyShortcut::action));
 
 void KeyShortcut::Start() {
-  code = KeyCodeFromName(key);
-  if (code == KeyCode::None) log::Warning("KeyShortcut on '", gameObject().name(), "': no key named '", key, "'");
+  bound_ = ActionFromName(action);
+  if (!bound_) log::Warning("KeyShortcut on '", gameObject().name(), "': no action named '", action, "'");
 }
 
 void KeyShortcut::Update() {
-  if (code != KeyCode::None && Input::GetInterfaceKeyDown(code)) UiSystem::Get().keyboard().QueueShortcut(gameObject(), code);
+  if (bound_ && Input::GetActionDown(*bound_)) UiSystem::Get().keyboard().QueueShortcut(gameObject(), *bound_);
 }
 
 }  // namespace qv

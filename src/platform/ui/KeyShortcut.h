@@ -1,24 +1,26 @@
 #pragma once
-// A key that taps the element it sits on (a button), so that the screen's main action works from
-// the keyboard too. Nothing happens while the element is hidden or covered, nor when the same key
-// pressed the focused element (see KeyboardNavigation).
+// An action that taps the element it sits on (a button), so that the screen's main button, a
+// panel's close button or the pause button work from the keyboard and the pad too, through
+// whatever keys and buttons the action is bound to. Nothing happens while the element is hidden or
+// covered, nor when the same action pressed the focused element (see KeyboardNavigation).
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/input/KeyCode.h"
+#include "platform/input/InputAction.h"
 
 namespace qv {
 
 class KeyShortcut : public Component {
  public:
-  std::string key;  // a key name as KeyCodeFromName reads it, e.g. "return"
+  std::string action;  // an action name as ActionFromName reads it: "press", "back", "pause", ...
 
  protected:
   void Start() override;
   void Update() override;
 
  private:
-  KeyCode code = KeyCode::None;
+  std::optional<InputAction> bound_;
 };
 
 }  // namespace qv

@@ -54,10 +54,10 @@ bool ShiftHeld() { return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(Key
 
 }  // namespace
 
-void KeyboardNavigation::QueueShortcut(GameObject& target, KeyCode key) { shortcuts_.push_back({&target, key}); }
+void KeyboardNavigation::QueueShortcut(GameObject& target, InputAction action) { shortcuts_.push_back({&target, action}); }
 
-bool KeyboardNavigation::KeyUsed(KeyCode key) const {
-  return std::find(used_.begin(), used_.end(), key) != used_.end();
+bool KeyboardNavigation::ActionUsed(InputAction action) const {
+  return std::find(used_.begin(), used_.end(), action) != used_.end();
 }
 
 Selectable* KeyboardNavigation::Focused() const { return ui_.selected(); }
@@ -134,26 +134,26 @@ void KeyboardNavigation::Frame() {
   used_.clear();
   const bool wasEditing = editingAtFrameEnd_;
   if (Input::GetKeyDown(KeyCode::Tab)) {
-    if (Step(ShiftHeld() ? -1 : 1)) used_.push_back(KeyCode::Tab);
+    Step(ShiftHeld() ? -1 : 1);
   } else if (!wasEditing) {
     const std::pair<KeyCode, Vec2> arrows[] = {{KeyCode::LeftArrow, {-1, 0}},
                                                {KeyCode::RightArrow, {1, 0}},
                                                {KeyCode::UpArrow, {0, 1}},
                                                {KeyCode::DownArrow, {0, -1}}};
     for (const auto& [key, direction] : arrows) {
-      if (Input::GetInterfaceKeyDown(key) && Move(direction)) used_.push_back(key);
+      if (Input::GetInterfaceKeyDown(key)) Move(direction);
     }
   }
-  if (Input::GetInterfaceKeyDown(KeyCode::Return) && !wasEditing && focusVisible_) {
+  if (Input::GetActionDown(InputAction::Press) && !wasEditing && focusVisible_) {
     if (Selectable* focused = Focused(); focused && IsReachable(*focused) && Press(focused->gameObject())) {
-      used_.push_back(KeyCode::Return);
+      used_.push_back(InputAction::Press);
     }
   }
-  // Escape ends typing and nothing more.
-  if (Input::GetKeyDown(KeyCode::Escape) && wasEditing) used_.push_back(KeyCode::Escape);
+  // Backing out of typing ends it and nothing more.
+  if (Input::GetActionDown(InputAction::Back) && wasEditing) used_.push_back(InputAction::Back);
   for (const Shortcut& shortcut : shortcuts_) {
-    if (!shortcut.target || KeyUsed(shortcut.key)) continue;
-    if (Press(*shortcut.target)) used_.push_back(shortcut.key);
+    if (!shortcut.target || ActionUsed(shortcut.action)) continue;
+    if (Press(*shortcut.target)) used_.push_back(shortcut.action);
   }
   shortcuts_.clear();
   editingAtFrameEnd_ = ui_.IsEditingText();

@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "profile/KeyGame.h"
 #include "profile/PlayerPrefX.h"
@@ -27,7 +28,11 @@ QV_COMPONENT(Settings, fields.Add("toggleSound", &Settings::toggleSound)
                            .Add("btnRateUs", &Settings::btnRateUs)
                            .Add("ChangeLanguagePanel", &Settings::ChangeLanguagePanel)
                            .Add("btnLanguage", &Settings::btnLanguage)
-                           .Add("btnCloseLanguage", &Settings::btnCloseLanguage));
+                           .Add("btnCloseLanguage", &Settings::btnCloseLanguage)
+                           .Add("pages", &Settings::pages)
+                           .Add("pageTabs", &Settings::pageTabs)
+                           .Add("tabColor", &Settings::tabColor)
+                           .Add("selectedTabColor", &Settings::selectedTabColor));
 
 void Settings::Awake() {
   if (SettingButton) SettingButton->onClick.AddListener([this] { OpenSettings(); });
@@ -39,6 +44,9 @@ void Settings::Awake() {
   }
   if (btnLanguage) btnLanguage->onClick.AddListener([this] { OpenLanguages(); });
   if (btnCloseLanguage) btnCloseLanguage->onClick.AddListener([this] { CloseLanguages(); });
+  for (size_t page = 0; page < pageTabs.size(); ++page) {
+    if (pageTabs[page]) pageTabs[page]->onClick.AddListener([this, page] { ShowPage(page); });
+  }
   if (toggleSound) toggleSound->onValueChanged.AddListener([this](bool on) {
       ApplySound(on);
       SaveFlags();
@@ -96,7 +104,18 @@ void Settings::SaveFlags() {
   SettingSave::Save();
 }
 
+void Settings::ShowPage(size_t page) {
+  for (size_t index = 0; index < pages.size(); ++index) {
+    if (pages[index]) pages[index]->SetActive(index == page);
+  }
+  for (size_t index = 0; index < pageTabs.size(); ++index) {
+    if (!pageTabs[index]) continue;
+    if (auto* image = pageTabs[index]->GetComponent<qv::Image>()) image->color = index == page ? selectedTabColor : tabColor;
+  }
+}
+
 void Settings::OpenSettings() {
+  ShowPage(0);
   if (SettingPanel) SettingPanel->SetActive(true);
   GameEventTracker::LogScreenViewSetting();
 }

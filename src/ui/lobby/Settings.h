@@ -1,14 +1,18 @@
 #pragma once
 // The lobby's settings panel: music, sound effects, vibration and camera rotation, the rate and
-// language buttons. The toggles start from the settings record (camera rotation from its own
+// language buttons on its first page; its tabs switch to the other pages (controls, display). The toggles start from the settings record (camera rotation from its own
 // preference, else the remote default) and apply at once; the record is saved on every change,
 // when the panel goes away and when the game quits.
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Color.h"
 
 namespace qv {
 class Button;
 class GameObject;
+class Image;
 class Toggle;
 }  // namespace qv
 
@@ -35,6 +39,12 @@ class Settings : public qv::Component {
   qv::Ref<qv::GameObject> ChangeLanguagePanel;
   qv::Ref<qv::Button> btnLanguage;
   qv::Ref<qv::Button> btnCloseLanguage;
+  std::vector<qv::Ref<qv::GameObject>> pages;  // the first opens with the panel
+  std::vector<qv::Ref<qv::Button>> pageTabs;   // one per page, in the same order
+  qv::Color tabColor = qv::colors::white;
+  qv::Color selectedTabColor = qv::colors::white;
+
+  void ShowPage(size_t page);
 
  protected:
   void Awake() override;

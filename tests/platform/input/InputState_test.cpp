@@ -206,10 +206,10 @@ TEST(InputState, PadButtonEdgesAndReleasingThePad) {
   input.MovePadAxis(PadAxis::LeftY, 1);
   input.Publish(kFrame);
   EXPECT_TRUE(input.GetPadButtonDown(PadButton::East));
-  EXPECT_TRUE(input.GetInterfaceKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(input.GetActionDown(InputAction::Back));
   input.Publish(kFrame);
   EXPECT_TRUE(input.GetPadButton(PadButton::East));
-  EXPECT_FALSE(input.GetInterfaceKeyDown(KeyCode::Escape)) << "one press, one frame";
+  EXPECT_FALSE(input.GetActionDown(InputAction::Back)) << "one press, one frame";
 
   input.ReleasePad();
   input.Publish(kFrame);

@@ -130,10 +130,12 @@ TEST_F(VirtualPadTest, APadPluggedInMidRunDrivesTheAxesAndButtonsAtOnce) {
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_PRESSED);
   Pump();
   EXPECT_FLOAT_EQ(input.GetAxisRaw("Horizontal"), 1);
-  EXPECT_NEAR(input.GetAxisRaw("Vertical"), 1, 1e-4f) << "stick pushed away is forward";
+  EXPECT_NEAR(input.GetPadAxis(PadAxis::LeftY), 1, 1e-4f) << "stick pushed away is forward";
+  EXPECT_FLOAT_EQ(input.GetAxisRaw("Vertical"), -1) << "the D-pad runs back as bound, over the stick";
   EXPECT_FLOAT_EQ(input.GetPadAxis(PadAxis::RightX), -1);
   EXPECT_TRUE(input.GetPadButtonDown(PadButton::South));
-  EXPECT_TRUE(input.GetInterfaceKeyDown(KeyCode::Return));
+  EXPECT_TRUE(input.GetActionDown(InputAction::Press));
+  EXPECT_TRUE(input.GetActionDown(InputAction::Jump));
   EXPECT_TRUE(input.GetInterfaceKeyDown(KeyCode::DownArrow));
   EXPECT_FALSE(input.GetKeyDown(KeyCode::Return)) << "the pad presses no keyboard key";
 }
@@ -151,7 +153,7 @@ TEST_F(VirtualPadTest, APadPulledOutLetsGoOfTheSticksAndButtons) {
   Attach();
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
   Pump();
-  EXPECT_TRUE(input.GetInterfaceKeyDown(KeyCode::Escape)) << "plugged in again, it works again";
+  EXPECT_TRUE(input.GetActionDown(InputAction::Back)) << "plugged in again, it works again";
 }
 
 }  // namespace

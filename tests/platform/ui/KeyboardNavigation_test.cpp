@@ -69,7 +69,7 @@ TEST_F(KeyboardNavigationTest, TabReadsTheScreenAndTheArrowsGoToTheNearestThatWa
 TEST_F(KeyboardNavigationTest, ReturnPressesTheFocusInsteadOfTheShortcut) {
   CountingButton("Settings", root(), {300, 200});
   Button& play = CountingButton("Play", root(), {1500, 200});
-  play.gameObject().AddComponent<KeyShortcut>().key = "return";
+  play.gameObject().AddComponent<KeyShortcut>().action = "press";
 
   Tap(KeyCode::Return);
   EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
@@ -87,7 +87,7 @@ TEST_F(KeyboardNavigationTest, APanelHoldsTheFocusAndEscapeClosesOnlyTheTopOne) 
     Image& dim = Panel(name, root(), {960, 540}, {1920, 1080});
     Button& close = CountingButton(name + " close", dim.transform(), {1700, 900});
     close.onClick.AddListener([&dim] { dim.gameObject().SetActive(false); });
-    close.gameObject().AddComponent<KeyShortcut>().key = "escape";
+    close.gameObject().AddComponent<KeyShortcut>().action = "back";
     CountingButton(name + " ok", dim.transform(), {960, 300});
     return dim.gameObject();
   };
@@ -104,13 +104,13 @@ TEST_F(KeyboardNavigationTest, APanelHoldsTheFocusAndEscapeClosesOnlyTheTopOne) 
   EXPECT_TRUE(settings.activeSelf()) << "one Escape, one panel";
   Input::state().PressKey(KeyCode::Escape);
   Step();
-  EXPECT_TRUE(ui.keyboard().KeyUsed(KeyCode::Escape));
+  EXPECT_TRUE(ui.keyboard().ActionUsed(InputAction::Back));
   Input::state().ReleaseKey(KeyCode::Escape);
   Step();
   EXPECT_FALSE(settings.activeSelf());
   Input::state().PressKey(KeyCode::Escape);
   Step();
-  EXPECT_FALSE(ui.keyboard().KeyUsed(KeyCode::Escape)) << "nothing left to close: the app may quit";
+  EXPECT_FALSE(ui.keyboard().ActionUsed(InputAction::Back)) << "nothing left to close: the app may quit";
 }
 
 // Return on a text field starts typing; while typing, Return ends the edit and lets the panel's
@@ -119,9 +119,9 @@ TEST_F(KeyboardNavigationTest, TypingKeepsReturnAndEscapeForTheTextField) {
   Image& box = Panel("Input", root(), {960, 700}, {600, 100});
   auto& field = box.gameObject().AddComponent<InputField>();
   Button& apply = CountingButton("Apply", root(), {960, 400});
-  apply.gameObject().AddComponent<KeyShortcut>().key = "return";
+  apply.gameObject().AddComponent<KeyShortcut>().action = "press";
   Button& close = CountingButton("Close", root(), {1700, 150});
-  close.gameObject().AddComponent<KeyShortcut>().key = "escape";
+  close.gameObject().AddComponent<KeyShortcut>().action = "back";
 
   Tap(KeyCode::Tab);
   ASSERT_EQ(Focused(), "Input");
@@ -174,7 +174,6 @@ TEST_F(KeyboardNavigationTest, ACanvasWithoutNavigationIsLeftToItsOwnKeys) {
   Tap(KeyCode::Tab);
   Tap(KeyCode::RightArrow);
   EXPECT_EQ(Focused(), "none");
-  EXPECT_FALSE(ui.keyboard().KeyUsed(KeyCode::RightArrow));
 }
 
 }  // namespace

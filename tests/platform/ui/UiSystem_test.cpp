@@ -38,7 +38,7 @@ TEST_F(UiSystemTest, ClickReachesTheTopmostElementNotTheOneUnderIt) {
 // there, nor while the button is hidden.
 TEST_F(UiSystemTest, KeyShortcutTapsItsButtonOnlyWhereAFingerCould) {
   Button& play = CountingButton("Play", root(), {500, 500});
-  play.gameObject().AddComponent<KeyShortcut>().key = "return";
+  play.gameObject().AddComponent<KeyShortcut>().action = "press";
   const auto pressReturn = [this] {
     Input::state().PressKey(KeyCode::Return);
     Step();
