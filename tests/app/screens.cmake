@@ -165,12 +165,12 @@ qv_lobby_screen(lobby_focus 5 "--input-script|${lobby_scripts}/focus_play.txt"
   "focus ring over the play button@1400,792,380,18:${focus_navy}>=0.35"
   "play button@1400,840,380,60:${yellow}>=0.15")
 qv_lobby_screen(settings_panel 7.5 "--input-script|${lobby_scripts}/settings.txt"
-  "header@620,130,680,100:${panel_blue}>=0.4"
-  "focus ring on the music row@560,270,800,18:${focus_navy}>=0.3"
-  "music box@1268,308,66,66:#2B3A8C~40>=0.1"
-  "check marks@1268,300,66,440:#2BA84A~50>=0.015"
-  "rate button@1160,830,160,50:${yellow}>=0.25"
-  "frame below the buttons@500,935,920,25:#F4F6FF~12>=0.8")
+  "header@620,80,680,100:${panel_blue}>=0.4"
+  "focus ring on the music row@560,330,800,18:${focus_navy}>=0.3"
+  "music box@1268,368,66,66:#2B3A8C~40>=0.1"
+  "check marks@1268,360,66,440:#2BA84A~50>=0.015"
+  "rate button@1160,880,160,50:${yellow}>=0.25"
+  "frame below the buttons@500,985,920,25:#F4F6FF~12>=0.8")
 qv_lobby_screen(language_panel 7.5 "--input-script|${lobby_scripts}/language.txt"
   "header@620,340,680,80:${panel_blue}>=0.4"
   "English button@640,570,260,100:white>=0.5"
