@@ -32,6 +32,7 @@
 #include "platform/services/notifications/NotificationDeliverySystem.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "platform/ui/UiSystem.h"
+#include "profile/DisplaySave.h"
 #include "ui/lobby/NameChanger.h"
 
 namespace quorvix {
@@ -159,15 +160,28 @@ bool GameApp::OpenWindow(std::string& error) {
   qv::WindowSettings settings;
   settings.offscreen = !options_.screenshotFile.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
   settings.vsync = options_.screenshotFile.empty();
-  renderer_ = qv::GlRenderer::Create(settings, font_);
-  if (!renderer_) {
+  settings.fullscreen = DisplaySave::settings().fullScreen;
+  settings.multisamples = DisplaySave::MultisamplesOf(DisplaySave::settings().preset);
+  std::unique_ptr<qv::GlRenderer> renderer = qv::GlRenderer::Create(settings, font_);
+  if (!renderer) {
     error = "cannot open a window with OpenGL ES 3.0 (see the log above); --headless runs without one";
     return false;
   }
+  window_ = &renderer->Window();
+  renderer_ = std::move(renderer);
   events_ = std::make_unique<qv::EventPump>(qv::Input::state());
   qv::Vec2 pixels = renderer_->Viewport().ToVec2();
   events_->SetWindowSize(pixels, pixels);
   return true;
+}
+
+// Antialiasing stays as the window opened with it; the rest applies at once.
+void GameApp::ApplyDisplaySettings() {
+  if (appliedDisplayRevision_ == DisplaySave::revision()) return;
+  appliedDisplayRevision_ = DisplaySave::revision();
+  const DisplaySettings& settings = DisplaySave::settings();
+  if (window_) window_->SetFullscreen(settings.fullScreen);
+  if (auto* render = world_->GetSystem<qv::RenderSystem>()) render->SetQuality(DisplaySave::QualityOf(settings.preset));
 }
 
 void GameApp::AddSystems() {
@@ -332,6 +346,7 @@ int GameApp::RunWindowed() {
       RequestScreenshotAndQuit();
     }
     FeedScriptedInput();
+    ApplyDisplaySettings();
     qv::Input::state().Publish(frameSeconds);
     world_->Step(frameSeconds);
     // Backing out closes the top panel first (in a round the same key may pause); with none open,

@@ -1,6 +1,7 @@
 #pragma once
 // Owns one run of the game: the platform services chosen by the options, the world, and the frame
 // loop (simulated frames when headless, the window's frames otherwise).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/input/EventPump.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RenderWindow.h"
 #include "platform/render/scene/RenderAssets.h"
 
 namespace quorvix {
@@ -42,6 +44,7 @@ class GameApp {
   bool ReachedEnd() const;
   void RequestScreenshotAndQuit();
   void FeedScriptedInput();
+  void ApplyDisplaySettings();
   bool ApplyRoundScene(std::string& error);
   bool RoundRunning() const;
   // Counts a window frame towards the running round; prints the round's line once it has ended.
@@ -51,6 +54,8 @@ class GameApp {
   AppOptions options_;
   std::shared_ptr<const qv::FontAtlas> font_;
   std::unique_ptr<qv::Renderer> renderer_;  // outlives the world, whose render system draws with it
+  qv::RenderWindow* window_ = nullptr;       // the renderer's, when there is one
+  uint64_t appliedDisplayRevision_ = 0;
   std::unique_ptr<qv::EventPump> events_;
   qv::RenderAssets* renderAssets_ = nullptr;  // process-wide, installed once
   std::unique_ptr<qv::World> world_;

@@ -18,6 +18,7 @@
 #include "platform/services/notifications/LocalNotificationService.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "profile/BindingSave.h"
+#include "profile/DisplaySave.h"
 #include "profile/KeyGame.h"
 #include "profile/SettingSave.h"
 #include "profile/ToolUtils.h"
@@ -100,6 +101,7 @@ bool InstallPlatformServices(const AppOptions& options, const std::filesystem::p
   SettingSave::Create(qv::Device::Current().UniqueIdentifier());
   SettingSave::Load();
   BindingSave::Load();
+  DisplaySave::Load();
 
   qv::LocalAdSettings ads;
   qv::ParseAdOutcome(options.ads, ads.outcome);

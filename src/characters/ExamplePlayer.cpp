@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiSystem.h"
+#include "profile/DisplaySave.h"
 #include "profile/KeyGame.h"
 #include "profile/PlayerPrefX.h"
 #include "profile/ToolUtils.h"
@@ -144,8 +145,13 @@ void ExamplePlayer::ReportFinish() {
 
 void ExamplePlayer::LateUpdate() {
   ReadCameraSwipe();
-  const qv::Vec3 rotation = canRotateCamera ? qv::Vec3(deltaSwipeX, deltaSwipeY, 0) : qv::Vec3(0);
-  if (CharacterCamera) CharacterCamera->UpdateWithInput(qv::Time::DeltaTime(), 0, rotation);
+  const DisplaySettings& display = DisplaySave::settings();
+  const qv::Vec3 swipe = qv::Vec3(deltaSwipeX, deltaSwipeY, 0) * display.cameraSensitivity;
+  const qv::Vec3 rotation = canRotateCamera ? swipe : qv::Vec3(0);
+  if (!CharacterCamera) return;
+  CharacterCamera->InvertX = display.invertX;
+  CharacterCamera->InvertY = display.invertY;
+  CharacterCamera->UpdateWithInput(qv::Time::DeltaTime(), 0, rotation);
 }
 
 void ExamplePlayer::ReadCameraSwipe() {

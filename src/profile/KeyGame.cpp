@@ -7,6 +7,7 @@
 #include "platform/services/dailyreward/DailyRewardTimer.h"
 #include "profile/BindingSave.h"
 #include "profile/DateTimePlayGame.h"
+#include "profile/DisplaySave.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerPrefX.h"
 #include "profile/SettingSave.h"
@@ -55,6 +56,7 @@ const std::array kTable{
     PrefKey{KeyGame::CAN_ROTATE_CAMERA, PrefKind::Bool, kAbsent},
     PrefKey{KeyGame::LANGUAGE, PrefKind::String, kAbsent},
     PrefKey{BindingSave::Key, PrefKind::String, kAbsent},
+    PrefKey{DisplaySave::Key, PrefKind::Json, kAbsent},
     PrefKey{KeyGame::IS_CHANGE_NAME_FREE, PrefKind::Bool, true},
     PrefKey{KeyGame::COMPLETE_DAILY_REWARD, PrefKind::Bool, false},
     PrefKey{KeyGame::LAST_DAILY_REWARD_NOTIFICATION_ID, PrefKind::String, ""sv},

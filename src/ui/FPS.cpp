@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "profile/DisplaySave.h"
 
 namespace quorvix {
 
@@ -33,7 +34,16 @@ void FPS::Update() {
     sumFPS += deltaTime < kShortestCountedFrame ? 60.f : 1.f / deltaTime;
     ++nSample;
   }
+  if (!DisplaySave::presetChosen()) ProbeFirstStart();
   ShowOverlay();
+}
+
+void FPS::ProbeFirstStart() {
+  probeSeconds_ += qv::Time::UnscaledDeltaTime();
+  if (probeSeconds_ <= kProbeSkipSeconds) return;
+  ++probeFrames_;
+  const float measured = probeSeconds_ - kProbeSkipSeconds;
+  if (measured >= kProbeSeconds) DisplaySave::ChoosePresetOnFirstStart(static_cast<float>(probeFrames_) / measured);
 }
 
 void FPS::StartRecordFPS() {

@@ -1,6 +1,7 @@
 #pragma once
 // The frame-rate meter: a smoothed frame time every frame, an average over a recording (a round)
-// that feeds analytics, and an optional overlay. One instance for the process.
+// that feeds analytics, and an optional overlay. One instance for the process. On the first start
+// it also measures the first seconds' frame rate, which chooses the graphics preset.
 #include "platform/engine/Singleton.h"
 #include "platform/math/Color.h"
 
@@ -39,6 +40,13 @@ class FPS : public qv::Singleton<FPS> {
 
  private:
   void ShowOverlay();
+  void ProbeFirstStart();
+
+  // The first second is loading, not the machine's pace.
+  static constexpr float kProbeSkipSeconds = 1;
+  static constexpr float kProbeSeconds = 3;
+  float probeSeconds_ = 0;
+  int probeFrames_ = 0;
 
   qv::Ref<qv::Text> overlay;
 };

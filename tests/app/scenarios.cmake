@@ -463,3 +463,20 @@ add_test(NAME app.remap_kept_after_restart
   COMMAND quorvix --headless --seed 3 --seconds 3 --log-level info --data-dir "${scenario_home}/remap")
 set_tests_properties(app.remap_kept_after_restart PROPERTIES FIXTURES_REQUIRED remap_done
   PASS_REGULAR_EXPRESSION "Key bindings restored: jump=j/south")
+
+# The first start chooses the graphics preset from its frame rate; every display setting changed
+# on the settings panel (tests/app/fixtures/display/change_all.txt) is there after a restart, and
+# the restart measures nothing again.
+add_test(NAME app.display_fresh_home COMMAND ${CMAKE_COMMAND} -E rm -rf "${scenario_home}/display")
+set_tests_properties(app.display_fresh_home PROPERTIES FIXTURES_SETUP display_home)
+add_test(NAME app.display_first_start_and_changes
+  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:quorvix>
+          "-DARGS=--headless|--seed|3|--seconds|9|--data-dir|${scenario_home}/display|--input-script|${CMAKE_CURRENT_LIST_DIR}/fixtures/display/change_all.txt"
+          "-DEXPECT=Graphics preset high, chosen from 60 frames a second on the first start\n.*Pressing Menu/Settings/Window/Frame/Display/InvertY"
+          -P ${lobby_expect})
+set_tests_properties(app.display_first_start_and_changes PROPERTIES FIXTURES_REQUIRED display_home FIXTURES_SETUP display_done)
+add_test(NAME app.display_kept_after_restart
+  COMMAND quorvix --headless --seed 3 --seconds 6 --log-level info --data-dir "${scenario_home}/display")
+set_tests_properties(app.display_kept_after_restart PROPERTIES FIXTURES_REQUIRED display_done
+  PASS_REGULAR_EXPRESSION "Display settings restored: full screen, graphics low, camera speed 125%, invert left-right and up-down"
+  FAIL_REGULAR_EXPRESSION "chosen from")

@@ -85,7 +85,7 @@ TEST_F(KeyGameTest, ItemKeysResolveThroughTheirPrefix) {
 TEST_F(KeyGameTest, TableNamesEachKeyOnce) {
   std::set<std::string_view> keys;
   for (const PrefKey& row : KeyGame::Table()) EXPECT_TRUE(keys.insert(row.key).second) << row.key;
-  EXPECT_EQ(keys.size(), 50u);
+  EXPECT_EQ(keys.size(), 51u);
 }
 
 TEST_F(KeyGameTest, KeysWithoutADefaultOfTheirOwnCannotBeReadWithOne) {

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Text.h"
+#include "profile/DisplaySave.h"
 
 namespace quorvix::testing {
 namespace {
@@ -107,6 +108,20 @@ TEST_F(FPSTest, OverlayShowsMillisecondsAndRateInTheTopLeftCorner) {
   meter.displayFPS = FPS::DisplayFPS::NO;
   FramesOf(0.02f, 1);
   EXPECT_EQ(meter.gameObject().GetComponentInChildren<qv::Text>(), nullptr);
+}
+
+// A machine that draws 20 frames a second gets the low preset; the first second, which is loading,
+// is left out of the measure.
+TEST_F(FPSTest, TheFirstStartsFrameRateChoosesTheGraphicsPreset) {
+  DisplaySave::Reset();
+  CreateMeter();
+  FramesOf(0.5f, 2);
+  FramesOf(0.05f, 59);
+  EXPECT_FALSE(DisplaySave::presetChosen()) << "still measuring";
+  FramesOf(0.05f, 2);
+  EXPECT_TRUE(DisplaySave::presetChosen());
+  EXPECT_EQ(DisplaySave::settings().preset, GraphicsPreset::Low);
+  DisplaySave::Reset();
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowSettings& settings)
   }
 
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (result->offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+                       (result->offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) |
+                       (settings.fullscreen && !result->offscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   for (int samples : {settings.multisamples, 0}) {
     RequestContext(samples);
     result->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -99,5 +100,12 @@ void RenderWindow::MakeCurrent() {
 }
 
 void RenderWindow::Present() { SDL_GL_SwapWindow(window); }
+
+void RenderWindow::SetFullscreen(bool fullscreen) {
+  if (offscreen || !window) return;
+  if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log::Warning("Window: cannot switch ", fullscreen ? "to full screen" : "to a window", ": ", SDL_GetError());
+  }
+}
 
 }  // namespace qv

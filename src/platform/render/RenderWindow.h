@@ -17,6 +17,7 @@ struct WindowSettings {
   bool offscreen = false;
   bool vsync = true;
   int multisamples = 4;  // none when the driver refuses or rasterises in software
+  bool fullscreen = false;  // the desktop's own resolution, without changing the display mode
 };
 
 class RenderWindow {
@@ -32,6 +33,7 @@ class RenderWindow {
   void MakeCurrent();
   void Present();
   bool IsOffscreen() const { return offscreen; }
+  void SetFullscreen(bool fullscreen);
 
  private:
   RenderWindow() = default;

@@ -167,7 +167,8 @@ void RenderSystem::AddMeshes() {
     const Mesh* mesh = renderer.sharedMesh.get();
     if (!mesh) return;
     const Mat4 model = RenderedMatrix(renderer.transform());
-    if (renderer.lowDetailMesh && Distance(eye, Vec3(model[3])) > renderer.lowDetailDistance) {
+    if (renderer.lowDetailMesh &&
+        Distance(eye, Vec3(model[3])) > renderer.lowDetailDistance * quality_.detailDistanceScale) {
       mesh = renderer.lowDetailMesh.get();
     }
     const auto slots = std::min(mesh->SubMeshes().size(), renderer.sharedMaterials.size());
@@ -181,6 +182,7 @@ void RenderSystem::AddMeshes() {
 
 void RenderSystem::AddShadows() {
   frame_.shadows.clear();
+  if (!quality_.shadows) return;
   ForEachEnabled<BlobShadowCaster>(world_, [&](BlobShadowCaster& caster) {
     const Vec3 position = RenderedPosition(caster.transform());
     std::optional<float> ground = groundProbe_ ? groundProbe_(position) : std::nullopt;

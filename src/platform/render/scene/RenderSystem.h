@@ -18,6 +18,7 @@
 #include "platform/engine/System.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/scene/RenderQuality.h"
 #include "platform/render/scene/UiScreenWriter.h"
 
 namespace qv {
@@ -38,6 +39,7 @@ class RenderSystem : public System {
   void Render() override;
 
   void SetGroundProbe(GroundProbe probe) { groundProbe_ = std::move(probe); }
+  void SetQuality(const RenderQuality& quality) { quality_ = quality; }
   // Draws the list of the world's interface system over the scene, its texts in this font.
   void DrawInterface(std::shared_ptr<const FontAtlas> font, UiScreenWriter::SpriteLookup sprites = {});
 
@@ -81,6 +83,7 @@ class RenderSystem : public System {
   std::optional<std::filesystem::path> screenshotPath_;
   ScreenshotDone screenshotDone_;
   bool drawOnlyScreenshots_ = false;
+  RenderQuality quality_;
 };
 
 }  // namespace qv
