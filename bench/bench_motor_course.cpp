@@ -2,6 +2,10 @@
 // given as the first argument): median and best cost of one physics step, plus sanity figures showing that the
 // characters really cross the course. Penetration into static geometry is measured outside the
 // timed part.
+//
+// In the same run the same fifty characters cross the same course with Bullet's own kinematic
+// character controller, as the yardstick: the ratio of the two medians is the motor's figure. The
+// stock controller is used here only; the game never links it.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,135 +17,150 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/physics/CharacterMotor.h"
-#include "platform/physics/MotorController.h"
-#include "platform/physics/MoverController.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PlatformMover.h"
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletDynamics/Character/btKinematicCharacterController.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "MotorCourse.h"
 
 namespace {
 
 using namespace qv;
-using Json = nlohmann::json;
+using namespace qv::course;
 
-Vec3 ReadVec3(const Json& value) { return Vec3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>()); }
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : 0.5 * (values[middle - 1] + values[middle]);
+}
 
-struct Tuning {
-  float maxSpeed;
-  float jumpSpeed;
-  Vec3 gravity;
-};
+btVector3 ToBullet(Vec3 v) { return btVector3(v.x, v.y, v.z); }
+btQuaternion ToBullet(Quat q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 
-// The bots' motion rules: sharp speed changes on the ground, air control, gravity and drag in the
-// air, a jump every jumpEvery seconds when grounded.
-class CourseRunner : public MotorController {
- public:
-  CourseRunner(CharacterMotor& motor, const Tuning& tuning, Vec3 start, Vec3 move, float jumpEvery, float respawnBelowY)
-      : motor_(motor),
-        tuning_(tuning),
-        start_(start),
-        move_(move),
-        jumpEvery_(jumpEvery),
-        respawnBelowY_(respawnBelowY) {
-    motor.SetController(this);
-  }
+// The yardstick: the course and its characters in a plain Bullet world, each character a ghost
+// capsule driven by btKinematicCharacterController with the same speed, jump period, gravity and
+// respawn rule; the movers are kinematic boxes posed by the same controllers before every step.
+struct BulletCourse {
+  struct Runner {
+    std::unique_ptr<btPairCachingGhostObject> ghost;
+    std::unique_ptr<btKinematicCharacterController> controller;
+    Vec3 start;
+    Vec3 move;
+    float jumpEvery;
+    float nextJump = 0;
+  };
+  struct Mover {
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<MoverController> controller;
+    Vec3 position;
+    Quat rotation;
+  };
 
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btGhostPairCallback ghostPairs;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  std::vector<std::unique_ptr<btBoxShape>> boxes;
+  std::vector<std::unique_ptr<btRigidBody>> statics;
+  std::vector<Mover> movers;
+  std::unique_ptr<btCapsuleShape> capsule;
+  std::vector<Runner> runners;
+  float clock = 0;
+  float respawnBelowY = 0;
   int respawns = 0;
 
-  void BeforeCharacterUpdate(float deltaTime) override {
-    clock_ += deltaTime;
-    if (clock_ >= nextJump_) {
-      jumpRequested_ = true;
-      nextJump_ += jumpEvery_;
-    }
-    if (motor_.InitialSimulationPosition().y < respawnBelowY_) {
-      motor_.SetPosition(start_);
-      respawned_ = true;
-      ++respawns;
-    }
+  btRigidBody* AddBox(const Json& item) {
+    boxes.push_back(std::make_unique<btBoxShape>(ToBullet(ReadVec3(item["half"]))));
+    const Quat rotation = item.contains("euler") ? Euler(ReadVec3(item["euler"])) : kIdentity;
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, boxes.back().get());
+    info.m_startWorldTransform = btTransform(ToBullet(rotation), ToBullet(ReadVec3(item["center"])));
+    auto body = std::make_unique<btRigidBody>(info);
+    btRigidBody* raw = body.get();
+    world.addRigidBody(raw);
+    statics.push_back(std::move(body));
+    return raw;
   }
 
-  void UpdateVelocity(Vec3& velocity, float deltaTime) override {
-    const GroundingReport& ground = motor_.GroundingStatus();
-    Vec3 up = motor_.CharacterUp();
-    if (ground.isStableOnGround) {
-      float speed = Magnitude(velocity);
-      velocity = motor_.GetDirectionTangentToSurface(velocity, ground.groundNormal) * speed;
-      Vec3 target =
-          Normalized(glm::cross(ground.groundNormal, glm::cross(move_, up))) * Magnitude(move_) * tuning_.maxSpeed;
-      velocity = Lerp(velocity, target, 1.f - std::exp(-kStableSharpness * deltaTime));
-    } else {
-      Vec3 added = move_ * kAirAcceleration * deltaTime;
-      if (ground.foundAnyGround) {
-        Vec3 wall = Normalized(glm::cross(glm::cross(up, ground.groundNormal), up));
-        added = ProjectOnPlane(added, wall);
+  BulletCourse(const Json& course, float radius, float height, float maxStepHeight, float maxSlopeDegrees) {
+    broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
+    const Vec3 gravity = ReadVec3(course["gravity"]);
+    world.setGravity(ToBullet(gravity));
+    for (const Json& item : course["statics"]) AddBox(item);
+    for (const Json& item : course["movers"]) {
+      Mover mover;
+      mover.position = ReadVec3(item["center"]);
+      mover.rotation = item.contains("euler") ? Euler(ReadVec3(item["euler"])) : kIdentity;
+      btRigidBody* body = AddBox(item);
+      body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      body->setActivationState(DISABLE_DEACTIVATION);
+      mover.body = std::move(statics.back());
+      statics.pop_back();
+      if (item["type"] == "rotator") {
+        mover.controller = std::make_unique<Rotator>(ReadVec3(item["axis"]), item["degPerSec"].get<float>());
+      } else {
+        mover.controller =
+            std::make_unique<Shuttle>(ReadVec3(item["center"]), ReadVec3(item["to"]), item["period"].get<float>());
       }
-      velocity += added + tuning_.gravity * deltaTime;
-      velocity *= 1.f / (1.f + kDrag * deltaTime);
+      movers.push_back(std::move(mover));
     }
-    if (jumpRequested_ && ground.isStableOnGround) {
-      motor_.ForceUnground(0.1f);
-      velocity += up * tuning_.jumpSpeed - Project(velocity, up);
-    }
-    jumpRequested_ = false;
-    if (respawned_) {
-      velocity = Vec3(0);
-      respawned_ = false;
+    capsule = std::make_unique<btCapsuleShape>(radius, height - 2.f * radius);
+    respawnBelowY = course["respawnBelowY"].get<float>();
+    for (const Json& item : course["characters"]) {
+      Runner runner;
+      runner.start = ReadVec3(item["start"]);
+      runner.move = ReadVec3(item["move"]);
+      runner.jumpEvery = item["jumpEvery"].get<float>();
+      runner.ghost = std::make_unique<btPairCachingGhostObject>();
+      runner.ghost->setCollisionShape(capsule.get());
+      runner.ghost->setCollisionFlags(btCollisionObject::CF_CHARACTER_OBJECT);
+      runner.ghost->setWorldTransform(
+          btTransform(btQuaternion::getIdentity(), ToBullet(runner.start + Vec3(0, height * 0.5f, 0))));
+      // Characters block each other, as the motor's capsules do.
+      world.addCollisionObject(runner.ghost.get(), btBroadphaseProxy::CharacterFilter,
+                               btBroadphaseProxy::StaticFilter | btBroadphaseProxy::DefaultFilter |
+                                   btBroadphaseProxy::CharacterFilter);
+      runner.controller = std::make_unique<btKinematicCharacterController>(runner.ghost.get(), capsule.get(),
+                                                                            maxStepHeight, btVector3(0, 1, 0));
+      runner.controller->setGravity(ToBullet(gravity));
+      runner.controller->setJumpSpeed(course["jumpSpeed"].get<float>());
+      runner.controller->setMaxSlope(maxSlopeDegrees * std::numbers::pi_v<float> / 180.f);
+      world.addAction(runner.controller.get());
+      runners.push_back(std::move(runner));
     }
   }
 
- private:
-  static constexpr float kStableSharpness = 15.f;
-  static constexpr float kAirAcceleration = 15.f;
-  static constexpr float kDrag = 0.1f;
-
-  CharacterMotor& motor_;
-  const Tuning& tuning_;
-  Vec3 start_;
-  Vec3 move_;
-  float jumpEvery_;
-  float respawnBelowY_;
-  float clock_ = 0;
-  float nextJump_ = 0;
-  bool jumpRequested_ = false;
-  bool respawned_ = false;
-};
-
-class Rotator : public MoverController {
- public:
-  Rotator(Vec3 axisDirection, float degreesPerSecond) : axis_(Normalized(axisDirection)), speed_(degreesPerSecond) {}
-  void UpdateMovement(Vec3&, Quat& goalRotation, float deltaTime) override {
-    goalRotation = AngleAxis(speed_ * deltaTime, axis_) * goalRotation;
+  ~BulletCourse() {
+    for (Runner& runner : runners) {
+      world.removeAction(runner.controller.get());
+      world.removeCollisionObject(runner.ghost.get());
+    }
+    for (Mover& mover : movers) world.removeRigidBody(mover.body.get());
+    for (auto& body : statics) world.removeRigidBody(body.get());
   }
 
- private:
-  Vec3 axis_;
-  float speed_;
-};
-
-class Shuttle : public MoverController {
- public:
-  Shuttle(Vec3 from, Vec3 to, float period) : from_(from), to_(to), period_(period) {}
-  void UpdateMovement(Vec3& goalPosition, Quat&, float deltaTime) override {
-    clock_ += deltaTime;
-    float phase = 0.5f - 0.5f * std::cos(2.f * std::numbers::pi_v<float> * clock_ / period_);
-    goalPosition = Lerp(from_, to_, phase);
+  void Step(float deltaTime, float maxSpeed, float height) {
+    clock += deltaTime;
+    for (Mover& mover : movers) {
+      mover.controller->UpdateMovement(mover.position, mover.rotation, deltaTime);
+      mover.body->setWorldTransform(btTransform(ToBullet(mover.rotation), ToBullet(mover.position)));
+    }
+    for (Runner& runner : runners) {
+      if (runner.ghost->getWorldTransform().getOrigin().y() - height * 0.5f < respawnBelowY) {
+        runner.controller->warp(ToBullet(runner.start + Vec3(0, height * 0.5f, 0)));
+        runner.controller->reset(&world);
+        ++respawns;
+      }
+      runner.controller->setWalkDirection(ToBullet(runner.move * maxSpeed * deltaTime));
+      if (clock >= runner.nextJump) {
+        runner.nextJump += runner.jumpEvery;
+        if (runner.controller->onGround()) runner.controller->jump();
+      }
+    }
+    world.stepSimulation(deltaTime, 0);
   }
-
- private:
-  Vec3 from_;
-  Vec3 to_;
-  float period_;
-  float clock_ = 0;
 };
-
-BodyId AddBox(PhysicsWorld& world, const Json& item) {
-  BodyDesc desc;
-  desc.shape = ColliderShape::Box(ReadVec3(item["half"]));
-  desc.position = ReadVec3(item["center"]);
-  if (item.contains("euler")) desc.rotation = Euler(ReadVec3(item["euler"]));
-  return world.CreateBody(desc);
-}
 
 }  // namespace
 
@@ -162,79 +181,28 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  PhysicsWorld world;
-  std::vector<BodyId> statics;
-  for (const Json& item : course["statics"]) statics.push_back(AddBox(world, item));
-  std::sort(statics.begin(), statics.end());
-
-  std::vector<std::unique_ptr<PlatformMover>> movers;
-  std::vector<std::unique_ptr<MoverController>> moverControllers;
-  for (const Json& item : course["movers"]) {
-    auto mover = std::make_unique<PlatformMover>(world, AddBox(world, item));
-    if (item["type"] == "rotator") {
-      moverControllers.push_back(std::make_unique<Rotator>(ReadVec3(item["axis"]), item["degPerSec"].get<float>()));
-    } else {
-      moverControllers.push_back(
-          std::make_unique<Shuttle>(ReadVec3(item["center"]), ReadVec3(item["to"]), item["period"].get<float>()));
-    }
-    mover->SetController(moverControllers.back().get());
-    movers.push_back(std::move(mover));
-  }
-
-  Tuning tuning{course["maxSpeed"].get<float>(), course["jumpSpeed"].get<float>(), ReadVec3(course["gravity"])};
-  MotorSettings settings;
-  settings.capsuleRadius = course["capsule"]["radius"].get<float>();
-  settings.capsuleHeight = course["capsule"]["height"].get<float>();
-  settings.capsuleYOffset = settings.capsuleHeight * 0.5f;
-  float respawnBelowY = course["respawnBelowY"].get<float>();
-  std::vector<std::unique_ptr<CharacterMotor>> motors;
-  std::vector<std::unique_ptr<CourseRunner>> runners;
-  for (const Json& item : course["characters"]) {
-    Vec3 start = ReadVec3(item["start"]);
-    motors.push_back(std::make_unique<CharacterMotor>(world, settings, start));
-    runners.push_back(std::make_unique<CourseRunner>(*motors.back(), tuning, start, ReadVec3(item["move"]),
-                                                     item["jumpEvery"].get<float>(), respawnBelowY));
-  }
-
-  float deltaTime = course["dt"].get<float>();
-  int steps = course["steps"].get<int>();
+  course::MotorCourse run(course);
   std::vector<double> stepMs;
-  stepMs.reserve(steps);
+  stepMs.reserve(run.steps);
   long groundedSteps = 0;
   float maxPenetration = 0;
-  float half = settings.capsuleHeight * 0.5f - settings.capsuleRadius;
-  for (int step = 0; step < steps; ++step) {
+  for (int step = 0; step < run.steps; ++step) {
     auto begin = std::chrono::steady_clock::now();
-    world.Step(deltaTime);
+    run.Step();
     auto end = std::chrono::steady_clock::now();
     stepMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-
-    for (const auto& motor : motors) {
-      if (motor->GroundingStatus().isStableOnGround) ++groundedSteps;
-      Vec3 up = motor->CharacterUp();
-      Vec3 center = motor->TransientPosition() + up * settings.capsuleYOffset;
-      std::vector<BodyId> touching =
-          world.OverlapCapsule(center - up * half, center + up * half, settings.capsuleRadius);
-      std::erase_if(touching, [&](BodyId id) { return !std::binary_search(statics.begin(), statics.end(), id); });
-      if (!touching.empty()) {
-        maxPenetration = std::max(maxPenetration, world.PenetrationDepth(center - up * half, center + up * half,
-                                                                         settings.capsuleRadius, touching));
-      }
-    }
+    groundedSteps += run.Grounded();
+    maxPenetration = std::max(maxPenetration, run.DeepestStaticPenetration());
   }
 
-  std::vector<double> sorted = stepMs;
-  std::sort(sorted.begin(), sorted.end());
-  double median =
-      sorted.size() % 2 ? sorted[sorted.size() / 2] : 0.5 * (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]);
-  double minimum = sorted.front();
-  double perCharacterUs = median * 1000.0 / static_cast<double>(motors.size());
-  int beyond = 0, respawns = 0;
-  for (const auto& motor : motors) beyond += motor->TransientPosition().z > 100.f;
-  for (const auto& runner : runners) respawns += runner->respawns;
+  const double median = Median(stepMs);
+  const double minimum = *std::min_element(stepMs.begin(), stepMs.end());
+  const double perCharacterUs = median * 1000.0 / static_cast<double>(run.motors.size());
+  const int beyond = run.Beyond(100.f), respawns = run.Respawns();
 
   std::printf("course: %s, %zu characters, %d steps of %.3f s, %zu statics, %zu movers\n",
-              course.value("name", "?").c_str(), motors.size(), steps, deltaTime, statics.size(), movers.size());
+              course.value("name", "?").c_str(), run.motors.size(), run.steps, run.deltaTime, run.statics.size(),
+              run.movers.size());
   std::printf("physics step: median %.4f ms, min %.4f ms, %.2f us per character\n", median, minimum, perCharacterUs);
   std::printf(
       "sanity: %d beyond z = 100, %d respawns, %ld grounded character-steps, deepest static penetration %.4f m\n",
@@ -243,5 +211,25 @@ int main(int argc, char** argv) {
       "motor_course step_ms_median=%.4f step_ms_min=%.4f per_character_us=%.3f beyond_z100=%d respawns=%d "
       "grounded_steps=%ld max_static_penetration_m=%.4f\n",
       median, minimum, perCharacterUs, beyond, respawns, groundedSteps, maxPenetration);
+
+  const MotorSettings& settings = run.settings;
+  BulletCourse stock(course, settings.capsuleRadius, settings.capsuleHeight, settings.maxStepHeight,
+                     settings.maxStableSlopeAngle);
+  std::vector<double> stockMs;
+  stockMs.reserve(run.steps);
+  for (int step = 0; step < run.steps; ++step) {
+    auto begin = std::chrono::steady_clock::now();
+    stock.Step(run.deltaTime, run.tuning.maxSpeed, settings.capsuleHeight);
+    auto end = std::chrono::steady_clock::now();
+    stockMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+  }
+  const double stockMedian = Median(stockMs);
+  int stockBeyond = 0;
+  for (const auto& runner : stock.runners) stockBeyond += runner.ghost->getWorldTransform().getOrigin().z() > 100.f;
+  std::printf("Bullet's btKinematicCharacterController, same course and characters: median %.4f ms, "
+              "%d beyond z = 100, %d respawns\n",
+              stockMedian, stockBeyond, stock.respawns);
+  std::printf("motor / stock controller: %.3f of its time per step\n", median / stockMedian);
+  std::printf("motor_course stock_step_ms_median=%.4f ratio=%.3f\n", stockMedian, median / stockMedian);
   return 0;
 }

@@ -2,7 +2,7 @@
 set(QV_BENCH_DEPS_bench_engine_frame platform_engine)
 set(QV_BENCH_DEPS_bench_prefs platform_prefs)
 set(QV_BENCH_DEPS_bench_device platform_services_device)
-set(QV_BENCH_DEPS_bench_motor_course platform_physics nlohmann_json::nlohmann_json)
+set(QV_BENCH_DEPS_bench_motor_course platform_physics qv_bullet nlohmann_json::nlohmann_json)
 set(QV_BENCH_DEPS_bench_render_frame platform_render)
 set(QV_BENCH_DEPS_bench_tweens platform_tween)
 set(QV_BENCH_DEPS_bench_audio ui_sound)

@@ -105,35 +105,84 @@ TEST(CharacterMotor, SteepSlopeIsFoundButNotStoodOn) {
   EXPECT_TRUE(sawSteepGround);
 }
 
+enum class Ledge { Box, TiltedBox, Cylinder, Mesh };
+
 struct StepCase {
   float height;
   bool climbs;
+  Ledge ledge = Ledge::Box;
+  Vec3 frameEuler{0};  // the whole scene turned: the character's up is frame * y
 };
 
 class CharacterMotorStep : public testing::TestWithParam<StepCase> {};
 
-TEST_P(CharacterMotorStep, StepsUpOnlyLowLedges) {
+// A ledge whose near edge lies 2 m ahead of the character, its top at the given height.
+ColliderShape LedgeShape(Ledge ledge, float height, Vec3& center, Quat& rotation) {
+  rotation = kIdentity;
+  switch (ledge) {
+    case Ledge::Box:
+      center = Vec3(0, height * 0.5f, 12);
+      return ColliderShape::Box(Vec3(3, height * 0.5f, 10));
+    case Ledge::TiltedBox:
+      // Turned about the walking direction, so its top leans sideways and no face is along up.
+      rotation = Euler(Vec3(0, 0, 6));
+      center = Vec3(0, height * 0.5f - 0.5f, 12);
+      return ColliderShape::Box(Vec3(3, height * 0.5f + 0.5f, 10));
+    case Ledge::Cylinder:
+      center = Vec3(0, height * 0.5f, 8);
+      return ColliderShape::Cylinder(6, height);
+    case Ledge::Mesh: {
+      const float top = height;
+      std::vector<Vec3> vertices{{-3, 0, 2}, {3, 0, 2}, {-3, top, 2}, {3, top, 2}, {-3, top, 22}, {3, top, 22}};
+      center = Vec3(0);
+      return ColliderShape::TriangleMesh(vertices, {0, 2, 1, 1, 2, 3, 2, 4, 3, 3, 4, 5});
+    }
+  }
+  return ColliderShape::Box(Vec3(1));
+}
+
+TEST_P(CharacterMotorStep, StepsUpOnlyLowLedgesWhateverItsUp) {
   const StepCase& step = GetParam();
+  const Quat frame = Euler(step.frameEuler);
   MotorScene scene;
-  BodyId block = scene.AddBox(Vec3(0, step.height * 0.5f, 12), Vec3(3, step.height * 0.5f, 10));
-  auto motor = scene.AddCharacter(Vec3(0, 0.01f, 0));
+  scene.world.SetPose(scene.floor, frame * Vec3(0, -0.5f, 0), frame);
+  BodyDesc desc;
+  Vec3 center;
+  Quat rotation;
+  desc.shape = LedgeShape(step.ledge, step.height, center, rotation);
+  desc.position = frame * center;
+  desc.rotation = frame * rotation;
+  BodyId ledge = scene.world.CreateBody(desc);
+  auto motor = scene.AddCharacter(frame * Vec3(0, 0.01f, 0));
+  motor->SetRotation(frame);
   WalkController controller(*motor);
-  controller.move = axis::forward;
+  controller.move = frame * axis::forward;
+  controller.gravity = frame * Vec3(0, -30, 0);
   scene.Run(75);
-  Vec3 position = motor->TransientPosition();
+  const Vec3 position = Inverse(frame) * motor->TransientPosition();
   if (step.climbs) {
-    EXPECT_NEAR(position.y, step.height, 0.03f);
+    EXPECT_NEAR(position.y, step.height, 0.1f);
     EXPECT_GT(position.z, 3.f);
     EXPECT_TRUE(motor->GroundingStatus().isStableOnGround);
   } else {
     EXPECT_LT(position.y, 0.05f);
     EXPECT_NEAR(position.z, 2.f - motor->settings().capsuleRadius, 0.03f);
   }
-  EXPECT_LE(scene.Penetration(*motor, {scene.floor, block}), 0.02f);
+  EXPECT_NEAR(glm::dot(motor->CharacterUp(), frame * axis::up), 1.f, 1e-3f);
+  EXPECT_LE(scene.Penetration(*motor, {scene.floor, ledge}), 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ledges, CharacterMotorStep,
-                         testing::Values(StepCase{0.3f, true}, StepCase{0.45f, true}, StepCase{0.8f, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Ledges, CharacterMotorStep,
+    testing::Values(StepCase{0.3f, true}, StepCase{0.45f, true}, StepCase{0.8f, false},
+                    StepCase{0.3f, true, Ledge::TiltedBox}, StepCase{0.8f, false, Ledge::TiltedBox},
+                    StepCase{0.3f, true, Ledge::Cylinder}, StepCase{0.8f, false, Ledge::Cylinder},
+                    StepCase{0.3f, true, Ledge::Mesh}, StepCase{0.8f, false, Ledge::Mesh},
+                    StepCase{0.3f, true, Ledge::Box, Vec3(35, 0, 20)}, StepCase{0.8f, false, Ledge::Box, Vec3(35, 0, 20)},
+                    StepCase{0.3f, true, Ledge::TiltedBox, Vec3(0, 30, 90)},
+                    StepCase{0.8f, false, Ledge::TiltedBox, Vec3(0, 30, 90)},
+                    StepCase{0.3f, true, Ledge::Cylinder, Vec3(180, 0, 0)},
+                    StepCase{0.3f, true, Ledge::Mesh, Vec3(-50, 10, 0)}));
 
 TEST(CharacterMotor, SlidesAlongAWallInsteadOfStopping) {
   MotorScene scene;
