@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/MotorController.h"
+#include "platform/physics/MotorQueries.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
@@ -31,205 +32,6 @@ Quat TwistAbout(Quat rotation, Vec3 axisDirection) {
   Quat twist(rotation.w, along.x, along.y, along.z);
   float length = glm::length(twist);
   return length < 1e-6f ? kIdentity : twist / length;
-}
-
-// A box with one axis along the capsule's: the capsule is then a point against the box stretched by
-// the capsule's straight part and rounded by its radius, which has exact answers for the common
-// cases (flat faces for sweeps, everything for distances) without iterating like Bullet's GJK.
-struct AlignedBox {
-  btMatrix3x3 basis;
-  btVector3 center;
-  btVector3 extents;  // stretched along the capsule axis
-};
-
-bool AlignBox(const btCollisionObject& object, const btVector3& capsuleUp, float halfSegment, AlignedBox& box) {
-  if (object.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-  const btTransform& pose = object.getWorldTransform();
-  box.basis = pose.getBasis();
-  box.center = pose.getOrigin();
-  box.extents = static_cast<const btBoxShape*>(object.getCollisionShape())->getHalfExtentsWithMargin();
-  for (int axisIndex = 0; axisIndex < 3; ++axisIndex) {
-    if (std::abs(box.basis.getColumn(axisIndex).dot(capsuleUp)) > 0.99999f) {
-      box.extents[axisIndex] += halfSegment;
-      return true;
-    }
-  }
-  return false;
-}
-
-// An exact answer, or none: then the general convex routines decide.
-enum class QuickSweep { Miss, Hit, Unknown };
-
-// Sweep of the capsule centre along motion (fraction 0..1) against the rounded box.
-QuickSweep SweepAlignedBox(const AlignedBox& box, float radius, const btVector3& start, const btVector3& motion,
-                         float& fraction, btVector3& normal, btVector3& point) {
-  btVector3 p = (start - box.center) * box.basis;
-  btVector3 d = motion * box.basis;
-  float enter = -1e30f, exit = 1e30f;
-  int enterAxis = -1;
-  for (int j = 0; j < 3; ++j) {
-    float limit = box.extents[j] + radius;
-    if (std::abs(d[j]) < 1e-9f) {
-      if (std::abs(p[j]) > limit) return QuickSweep::Miss;
-      continue;
-    }
-    float t1 = (-limit - p[j]) / d[j], t2 = (limit - p[j]) / d[j];
-    if (t1 > t2) std::swap(t1, t2);
-    if (t1 > enter) {
-      enter = t1;
-      enterAxis = j;
-    }
-    exit = std::min(exit, t2);
-    if (enter > exit) return QuickSweep::Miss;
-  }
-  if (exit < 0 || enter > 1) return QuickSweep::Miss;
-  if (enter < 0 || enterAxis < 0) return QuickSweep::Unknown;
-  btVector3 q = p + d * enter;
-  for (int j = 0; j < 3; ++j) {
-    if (j != enterAxis && std::abs(q[j]) > box.extents[j]) return QuickSweep::Unknown;  // edge or corner
-  }
-  btVector3 localNormal(0, 0, 0);
-  localNormal[enterAxis] = q[enterAxis] > 0 ? 1.f : -1.f;
-  fraction = enter;
-  normal = box.basis * localNormal;
-  point = box.basis * (q - localNormal * radius) + box.center;
-  return QuickSweep::Hit;
-}
-
-// Signed distance from the capsule to the box (negative inside), the normal from box to capsule.
-void AlignedBoxContact(const AlignedBox& box, float radius, const btVector3& capsuleCenter, float& distance,
-                       btVector3& normal, btVector3& point) {
-  btVector3 p = (capsuleCenter - box.center) * box.basis;
-  btVector3 outside(0, 0, 0), sign(0, 0, 0);
-  int nearestAxis = 0;
-  float nearestDepth = -1e30f;
-  for (int j = 0; j < 3; ++j) {
-    sign[j] = p[j] >= 0 ? 1.f : -1.f;
-    float beyond = std::abs(p[j]) - box.extents[j];
-    if (beyond > 0) outside[j] = beyond * sign[j];
-    if (beyond > nearestDepth) {
-      nearestDepth = beyond;
-      nearestAxis = j;
-    }
-  }
-  btVector3 localNormal(0, 0, 0);
-  float length = outside.length();
-  if (length > 0) {
-    localNormal = outside / length;
-    distance = length - radius;
-  } else {
-    localNormal[nearestAxis] = sign[nearestAxis];
-    distance = nearestDepth - radius;
-  }
-  btVector3 surface = p;
-  surface.setMax(-box.extents);
-  surface.setMin(box.extents);
-  if (length == 0) surface[nearestAxis] = sign[nearestAxis] * box.extents[nearestAxis];
-  normal = box.basis * localNormal;
-  point = box.basis * surface + box.center;
-}
-
-// A sphere, or a capsule parallel to the motor's: with the motor's capsule it sums to a capsule
-// around a segment along the motor's axis, which has exact answers for sweeps and distances.
-struct ParallelSegment {
-  btVector3 center;
-  float half;  // half the straight part; 0 for a sphere
-  float radius;
-};
-
-bool AlignSegment(const btCollisionObject& object, const btVector3& capsuleUp, ParallelSegment& segment) {
-  const btCollisionShape& shape = *object.getCollisionShape();
-  segment.center = object.getWorldTransform().getOrigin();
-  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-    segment.half = 0;
-    segment.radius = static_cast<const btSphereShape&>(shape).getRadius();
-    return true;
-  }
-  if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
-  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-  const btVector3 axis = object.getWorldTransform().getBasis().getColumn(capsule.getUpAxis());
-  if (std::abs(axis.dot(capsuleUp)) <= 0.99999f) return false;
-  segment.half = capsule.getHalfHeight();
-  segment.radius = capsule.getRadius();
-  return true;
-}
-
-// The nearest points of the motor's segment (centre, half) and the other one, both along up.
-void NearestOnParallelSegments(const ParallelSegment& other, const btVector3& up, const btVector3& center, float half,
-                               btVector3& onCapsule, btVector3& onOther) {
-  const btVector3 offset = center - other.center;
-  const float along = offset.dot(up);
-  const btVector3 beside = offset - up * along;
-  const float low = std::max(along - half, -other.half), high = std::min(along + half, other.half);
-  float otherAt, capsuleAt;
-  if (low <= high) {
-    otherAt = capsuleAt = 0.5f * (low + high);
-  } else if (along > 0) {
-    otherAt = other.half;
-    capsuleAt = along - half;
-  } else {
-    otherAt = -other.half;
-    capsuleAt = along + half;
-  }
-  onOther = other.center + up * otherAt;
-  onCapsule = other.center + beside + up * capsuleAt;
-}
-
-// First time (0..1) at which the point start + motion * t comes within radius of the segment
-// around the origin along up with this half length; negative when it never does.
-float PointMeetsCapsule(const btVector3& start, const btVector3& motion, const btVector3& up, float half, float radius) {
-  float first = -1;
-  const auto keep = [&first](float t) {
-    if (t >= 0 && t <= 1 && (first < 0 || t < first)) first = t;
-  };
-  const auto sphere = [&](const btVector3& center) {
-    const btVector3 from = start - center;
-    const float a = motion.length2(), b = from.dot(motion), c = from.length2() - radius * radius;
-    const float discriminant = b * b - a * c;
-    if (a > 0 && discriminant >= 0) keep((-b - std::sqrt(discriminant)) / a);
-  };
-  const btVector3 startBeside = start - up * start.dot(up), motionBeside = motion - up * motion.dot(up);
-  const float a = motionBeside.length2(), b = startBeside.dot(motionBeside);
-  const float discriminant = b * b - a * (startBeside.length2() - radius * radius);
-  if (a > 1e-12f && discriminant >= 0) {
-    const float t = (-b - std::sqrt(discriminant)) / a;
-    if (std::abs((start + motion * t).dot(up)) <= half) keep(t);
-  }
-  sphere(up * half);
-  sphere(-up * half);
-  return first;
-}
-
-QuickSweep SweepParallelSegment(const ParallelSegment& other, const btVector3& up, float half, float radius,
-                                const btVector3& start, const btVector3& motion, float& fraction, btVector3& normal,
-                                btVector3& point) {
-  const float reach = radius + other.radius;
-  btVector3 onCapsule, onOther;
-  NearestOnParallelSegments(other, up, start, half, onCapsule, onOther);
-  if ((onCapsule - onOther).length2() <= reach * reach) return QuickSweep::Unknown;  // touching already
-  const float t = PointMeetsCapsule(start - other.center, motion, up, half + other.half, reach);
-  if (t < 0) return QuickSweep::Miss;
-  NearestOnParallelSegments(other, up, start + motion * t, half, onCapsule, onOther);
-  const btVector3 apart = onCapsule - onOther;
-  if (apart.length2() < 1e-12f) return QuickSweep::Unknown;
-  fraction = t;
-  normal = apart.normalized();
-  point = onOther + normal * other.radius;
-  return QuickSweep::Hit;
-}
-
-// Signed distance (negative when they overlap), the normal from the other body to the capsule.
-bool ParallelSegmentContact(const ParallelSegment& other, const btVector3& up, float half, float radius,
-                            const btVector3& capsuleCenter, float& distance, btVector3& normal, btVector3& point) {
-  btVector3 onCapsule, onOther;
-  NearestOnParallelSegments(other, up, capsuleCenter, half, onCapsule, onOther);
-  const btVector3 apart = onCapsule - onOther;
-  const float length = apart.length();
-  if (length < 1e-6f) return false;  // on one axis: no direction to push
-  normal = apart / length;
-  distance = length - radius - other.radius;
-  point = onOther + normal * other.radius;
-  return true;
 }
 
 // Deepest point between the motor capsule and one other body.
@@ -511,28 +313,20 @@ bool CharacterMotor::Sweep(Vec3 from, Vec3 direction, float distance, Hit& hit, 
   min.setMin(endMin);
   max.setMax(endMax);
 
-  btVector3 up = ToBt(CharacterUp());
-  float halfSegment = settings_.capsuleHeight * 0.5f - settings_.capsuleRadius;
+  const MotorCapsule capsule{start.getOrigin(), ToBt(CharacterUp()),
+                             settings_.capsuleHeight * 0.5f - settings_.capsuleRadius, settings_.capsuleRadius};
   bool clearOfGroundPlane =
       groundPlaneActive_ && glm::dot(direction, groundPlaneNormal_) >= 0 && GroundPlaneGap(from) >= 0;
   bool found = false;
   for (Candidate& candidate : candidates_) {
     if (!AabbOverlap(min, max, candidate.aabbMin, candidate.aabbMax)) continue;
     if (candidate.id == excluded || (clearOfGroundPlane && candidate.id == groundPlaneBody_)) continue;
-    AlignedBox box;
-    ParallelSegment segment;
     float fraction = 0;
     btVector3 hitNormal(0, 0, 0), hitPoint(0, 0, 0);
-    const btVector3 motion = end.getOrigin() - start.getOrigin();
-    QuickSweep quick = QuickSweep::Unknown;
-    if (AlignBox(*candidate.object, up, halfSegment, box)) {
-      quick = SweepAlignedBox(box, settings_.capsuleRadius, start.getOrigin(), motion, fraction, hitNormal, hitPoint);
-    } else if (AlignSegment(*candidate.object, up, segment)) {
-      quick = SweepParallelSegment(segment, up, halfSegment, settings_.capsuleRadius, start.getOrigin(), motion,
-                                   fraction, hitNormal, hitPoint);
-    }
-    if (quick == QuickSweep::Miss) continue;
-    if (quick == QuickSweep::Unknown) {
+    const ExactAnswer exact =
+        SweepExactly(capsule, end.getOrigin() - start.getOrigin(), *candidate.object, fraction, hitNormal, hitPoint);
+    if (exact == ExactAnswer::Miss) continue;
+    if (exact == ExactAnswer::Unknown) {
       btCollisionWorld::ClosestConvexResultCallback result(start.getOrigin(), end.getOrigin());
       btCollisionWorld::objectQuerySingle(shape, start, end, candidate.object, candidate.object->getCollisionShape(),
                                           candidate.object->getWorldTransform(), result, 0);
@@ -748,22 +542,10 @@ void CharacterMotor::ResolveOverlaps() {
           continue;
         }
       }
-      AlignedBox box;
-      if (AlignBox(*candidate.object, up, halfSegment, box)) {
-        float distance;
-        btVector3 normal, point;
-        AlignedBoxContact(box, settings_.capsuleRadius, pose.getOrigin(), distance, normal, point);
-        if (distance <= threshold && IsValid(candidate)) {
-          contacts_.push_back(Contact{candidate.id, ToVec(normal), ToVec(point), distance});
-        }
-        continue;
-      }
-      ParallelSegment segment;
       float distance;
       btVector3 normal, point;
-      if (AlignSegment(*candidate.object, up, segment) &&
-          ParallelSegmentContact(segment, up, halfSegment, settings_.capsuleRadius, pose.getOrigin(), distance,
-                                 normal, point)) {
+      if (DistanceExactly(MotorCapsule{pose.getOrigin(), up, halfSegment, settings_.capsuleRadius}, *candidate.object,
+                          distance, normal, point)) {
         if (distance <= threshold && IsValid(candidate)) {
           contacts_.push_back(Contact{candidate.id, ToVec(normal), ToVec(point), distance});
         }
