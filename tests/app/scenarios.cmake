@@ -160,8 +160,9 @@ qv_match_check(doordash_round_twenty_qualify doordash_round
 
 # Hexagon in every round: fifty characters start on the large cells and the floors fall away
 # under them until twenty are left (the twenty-first from the top is the last one out); round 2
-# starts the twenty and ends with ten.
-qv_match_run(hexagon_round Hexagon 8)
+# starts the twenty and ends with ten. The seed is one where the autopilot outlasts both floors
+# (it is out first in about half of all seeds), chosen again whenever the motor's results move.
+qv_match_run(hexagon_round Hexagon 9)
 qv_match_check(hexagon_round_events hexagon_round
   "\"type\":\"round_started\",\"round\":1,\"map\":3,\"scene\":\"Hexagon\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":3")
 qv_match_check(hexagon_round_twenty_survive hexagon_round
@@ -237,8 +238,9 @@ qv_match_check(chosen_maps_match_reaches_the_result_screen chosen_maps_match
   "\"type\":\"round_started\",\"round\":1,.*\"type\":\"roster_trimmed\",\"round\":1,\"map\":[0-9]+,\"alive\":20.*\"type\":\"match_over\",\"rank\":")
 
 # Twenty bots finish while the player is still on the course: the player is out beyond the quota,
-# even though bots that finished and fell were respawned behind it, and is paid for that rank.
-qv_match_run(unfinished_player_match "" 4)
+# even though bots that finished and fell were respawned behind it, and is paid for that rank. The
+# seed is one where the autopilot is that slow, chosen again whenever the motor's results move.
+qv_match_run(unfinished_player_match "" 3)
 qv_match_check(unfinished_player_is_out_beyond_the_quota unfinished_player_match
   "\"type\":\"round_over\",\"round\":1,\"map\":[0-9]+,\"playerRank\":(2[1-9]|[34][0-9]|50),\"playerQualified\":false")
 # See-saw, where the player falls out of round 2 behind its tenth finisher.

@@ -34,6 +34,28 @@ Quat TwistAbout(Quat rotation, Vec3 axisDirection) {
   return length < 1e-6f ? kIdentity : twist / length;
 }
 
+// One body's ray hit (fraction 0..1 of from..to): exact for boxes and cylinders, Bullet's ray
+// test for the rest.
+bool RayHit(const btVector3& from, const btVector3& to, btCollisionObject& object, float& fraction,
+            btVector3& normal) {
+  switch (RayExactly(from, to, object, fraction, normal)) {
+    case ExactAnswer::Hit:
+      return true;
+    case ExactAnswer::Miss:
+      return false;
+    case ExactAnswer::Unknown:
+      break;
+  }
+  btCollisionWorld::ClosestRayResultCallback result(from, to);
+  btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                  btTransform(btQuaternion::getIdentity(), to), &object, object.getCollisionShape(),
+                                  object.getWorldTransform(), result);
+  if (!result.hasHit()) return false;
+  fraction = result.m_closestHitFraction;
+  normal = result.m_hitNormalWorld;
+  return true;
+}
+
 // Deepest point between the motor capsule and one other body.
 struct PairContact : btCollisionWorld::ContactResultCallback {
   PairContact(const btCollisionObject* capsule, float threshold) : capsule(capsule) {
@@ -352,16 +374,16 @@ bool CharacterMotor::RaycastCandidates(Vec3 from, Vec3 direction, float distance
   btVector3 min = start, max = start;
   min.setMin(end);
   max.setMax(end);
-  btTransform startPose(btQuaternion::getIdentity(), start), endPose(btQuaternion::getIdentity(), end);
   float nearest = 2.f;
   for (Candidate& candidate : candidates_) {
     if (!AabbOverlap(min, max, candidate.aabbMin, candidate.aabbMax)) continue;
-    btCollisionWorld::ClosestRayResultCallback result(start, end);
-    btCollisionWorld::rayTestSingle(startPose, endPose, candidate.object, candidate.object->getCollisionShape(),
-                                    candidate.object->getWorldTransform(), result);
-    if (!result.hasHit() || result.m_closestHitFraction >= nearest || !IsValid(candidate)) continue;
-    nearest = result.m_closestHitFraction;
-    normal = Normalized(ToVec(result.m_hitNormalWorld));
+    float fraction;
+    btVector3 hitNormal;
+    if (!RayHit(start, end, *candidate.object, fraction, hitNormal) || fraction >= nearest || !IsValid(candidate)) {
+      continue;
+    }
+    nearest = fraction;
+    normal = Normalized(ToVec(hitNormal));
   }
   return nearest <= 1.f;
 }
@@ -545,7 +567,7 @@ void CharacterMotor::ResolveOverlaps() {
       float distance;
       btVector3 normal, point;
       if (DistanceExactly(MotorCapsule{pose.getOrigin(), up, halfSegment, settings_.capsuleRadius}, *candidate.object,
-                          distance, normal, point)) {
+                          threshold, distance, normal, point)) {
         if (distance <= threshold && IsValid(candidate)) {
           contacts_.push_back(Contact{candidate.id, ToVec(normal), ToVec(point), distance});
         }
@@ -640,15 +662,13 @@ bool CharacterMotor::ProbeSweep(Vec3 from, Vec3 direction, float distance, Hit& 
   bool faceHit = false;
   for (Candidate& candidate : candidates_) {
     if (candidate.id != groundPlaneBody_) continue;
-    btCollisionWorld::ClosestRayResultCallback result(ToBt(lowest), ToBt(lowest + direction * distance));
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), result.m_rayFromWorld),
-                                    btTransform(btQuaternion::getIdentity(), result.m_rayToWorld), candidate.object,
-                                    candidate.object->getCollisionShape(), candidate.object->getWorldTransform(),
-                                    result);
-    normal = Normalized(ToVec(result.m_hitNormalWorld));
-    if (!result.hasHit() || glm::dot(normal, groundPlaneNormal_) < 0.9999f) break;
-    point = ToVec(result.m_hitPointWorld);
-    hit = Hit{candidate.id, point, groundPlaneNormal_, result.m_closestHitFraction * distance};
+    float fraction;
+    btVector3 hitNormal;
+    if (!RayHit(ToBt(lowest), ToBt(lowest + direction * distance), *candidate.object, fraction, hitNormal)) break;
+    normal = Normalized(ToVec(hitNormal));
+    if (glm::dot(normal, groundPlaneNormal_) < 0.9999f) break;
+    point = lowest + direction * (fraction * distance);
+    hit = Hit{candidate.id, point, groundPlaneNormal_, fraction * distance};
     faceHit = true;
     break;
   }

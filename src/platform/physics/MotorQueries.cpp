@@ -36,11 +36,9 @@ struct GrownBox {
   int slabCount = 0;
 };
 
-bool GrowBox(const btCollisionObject& body, const MotorCapsule& capsule, GrownBox& box) {
-  if (body.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-  const btTransform& pose = body.getWorldTransform();
+void GrowBox(const btTransform& pose, const btVector3& extents, const MotorCapsule& capsule, GrownBox& box) {
   box.center = pose.getOrigin();
-  box.extents = static_cast<const btBoxShape*>(body.getCollisionShape())->getHalfExtentsWithMargin();
+  box.extents = extents;
   bool aligned = false;
   for (int i = 0; i < 3; ++i) {
     box.axes[i] = pose.getBasis().getColumn(i);
@@ -58,6 +56,12 @@ bool GrowBox(const btCollisionObject& body, const MotorCapsule& capsule, GrownBo
       if (across.length2() > 1e-8f) addSlab(across.normalized());
     }
   }
+}
+
+bool GrowBox(const btCollisionObject& body, const MotorCapsule& capsule, GrownBox& box) {
+  if (body.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  GrowBox(body.getWorldTransform(), static_cast<const btBoxShape*>(body.getCollisionShape())->getHalfExtentsWithMargin(),
+          capsule, box);
   return true;
 }
 
@@ -301,55 +305,116 @@ bool CylinderDistance(const GrownCylinder& cylinder, const MotorCapsule& capsule
   return true;
 }
 
-// A sphere, or a capsule along the motor's axis: with the motor's capsule it sums to a capsule
-// around a segment along that axis.
-struct ParallelSegment {
+// A cylinder at an angle to the capsule lies inside its box. Missing the box misses the cylinder,
+// and a contact with the box at a point of the cylinder (on a cap, inside its rim) is the contact
+// with the cylinder; anything else is the general routines' to answer.
+struct TiltedCylinder {
+  GrownBox box;
   btVector3 center;
-  float half;  // half the straight part; 0 for a sphere
+  btVector3 axis;
   float radius;
+  float half;
 };
 
-bool AlignSegment(const btCollisionObject& body, const btVector3& up, ParallelSegment& segment) {
+bool TiltCylinder(const btCollisionObject& body, const MotorCapsule& capsule, TiltedCylinder& cylinder) {
+  if (body.getCollisionShape()->getShapeType() != CYLINDER_SHAPE_PROXYTYPE) return false;
+  const auto& shape = static_cast<const btCylinderShape&>(*body.getCollisionShape());
+  const int upAxis = shape.getUpAxis();
+  cylinder.center = body.getWorldTransform().getOrigin();
+  cylinder.axis = body.getWorldTransform().getBasis().getColumn(upAxis);
+  cylinder.radius = shape.getRadius();
+  cylinder.half = shape.getHalfExtentsWithMargin()[upAxis];
+  btVector3 extents(cylinder.radius, cylinder.radius, cylinder.radius);
+  extents[upAxis] = cylinder.half;
+  GrowBox(body.getWorldTransform(), extents, capsule, cylinder.box);
+  return true;
+}
+
+bool OnCylinder(const TiltedCylinder& cylinder, const btVector3& point) {
+  const btVector3 offset = point - cylinder.center;
+  const float along = offset.dot(cylinder.axis);
+  return std::abs(along) <= cylinder.half + kOnFace &&
+         (offset - cylinder.axis * along).length2() <= cylinder.radius * cylinder.radius;
+}
+
+ExactAnswer SweepTiltedCylinder(const TiltedCylinder& cylinder, const MotorCapsule& capsule, const btVector3& motion,
+                                float& fraction, btVector3& normal, btVector3& point) {
+  const ExactAnswer answer = SweepBox(cylinder.box, capsule, motion, fraction, normal, point);
+  return answer == ExactAnswer::Hit && !OnCylinder(cylinder, point) ? ExactAnswer::Unknown : answer;
+}
+
+bool TiltedCylinderDistance(const TiltedCylinder& cylinder, const MotorCapsule& capsule, float farEnough,
+                            float& distance, btVector3& normal, btVector3& point) {
+  if (!BoxDistance(cylinder.box, capsule, distance, normal, point)) return false;
+  // Beyond farEnough the box's distance is a bound the cylinder's can only exceed.
+  return distance > farEnough || (distance >= 0 && OnCylinder(cylinder, point));
+}
+
+// A sphere or a capsule: a segment (half 0 for a sphere) rounded by a radius. Along the motor's
+// axis the two sum to one capsule around a longer segment; at an angle, to a parallelogram rounded
+// by both radii, whose sweep is the first of its two faces and four rounded edges.
+struct Segment {
+  btVector3 center;
+  btVector3 axis;  // unit
+  float half;
+  float radius;
+  bool parallel;  // along the motor's axis (a sphere is)
+};
+
+bool AsSegment(const btCollisionObject& body, const MotorCapsule& capsule, Segment& segment) {
   const btCollisionShape& shape = *body.getCollisionShape();
   segment.center = body.getWorldTransform().getOrigin();
   if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-    segment.half = 0;
-    segment.radius = static_cast<const btSphereShape&>(shape).getRadius();
+    segment = Segment{segment.center, capsule.up, 0, static_cast<const btSphereShape&>(shape).getRadius(), true};
     return true;
   }
   if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
   const auto& other = static_cast<const btCapsuleShape&>(shape);
-  if (!AlongUp(body.getWorldTransform().getBasis().getColumn(other.getUpAxis()), up)) return false;
+  segment.axis = body.getWorldTransform().getBasis().getColumn(other.getUpAxis());
   segment.half = other.getHalfHeight();
   segment.radius = other.getRadius();
+  segment.parallel = AlongUp(segment.axis, capsule.up);
+  if (segment.parallel) segment.axis = capsule.up;
   return true;
 }
 
-// The nearest points of the motor's segment and the other one, both along up.
-void NearestOnParallelSegments(const ParallelSegment& other, const MotorCapsule& capsule, const btVector3& center,
-                               btVector3& onCapsule, btVector3& onOther) {
+// The nearest points of the motor's segment, centred at center, and the other one.
+void NearestOnSegments(const Segment& other, const MotorCapsule& capsule, const btVector3& center,
+                       btVector3& onCapsule, btVector3& onOther) {
   const btVector3& up = capsule.up;
   const btVector3 offset = center - other.center;
-  const float along = offset.dot(up);
-  const btVector3 beside = offset - up * along;
-  const float low = std::max(along - capsule.half, -other.half), high = std::min(along + capsule.half, other.half);
-  float otherAt, capsuleAt;
-  if (low <= high) {
-    otherAt = capsuleAt = 0.5f * (low + high);
-  } else if (along > 0) {
-    otherAt = other.half;
-    capsuleAt = along - capsule.half;
-  } else {
-    otherAt = -other.half;
-    capsuleAt = along + capsule.half;
+  if (other.parallel) {
+    // Along one axis the nearest pair is not unique; the middle of the overlap is a stable choice.
+    const float along = offset.dot(up);
+    const btVector3 beside = offset - up * along;
+    const float low = std::max(along - capsule.half, -other.half), high = std::min(along + capsule.half, other.half);
+    float otherAt, capsuleAt;
+    if (low <= high) {
+      otherAt = capsuleAt = 0.5f * (low + high);
+    } else if (along > 0) {
+      otherAt = other.half;
+      capsuleAt = along - capsule.half;
+    } else {
+      otherAt = -other.half;
+      capsuleAt = along + capsule.half;
+    }
+    onOther = other.center + up * otherAt;
+    onCapsule = other.center + beside + up * capsuleAt;
+    return;
   }
-  onOther = other.center + up * otherAt;
-  onCapsule = other.center + beside + up * capsuleAt;
+  // Parameters s along the motor's axis and u along the other's, each within its half length.
+  const float b = up.dot(other.axis), d = up.dot(offset), e = other.axis.dot(offset);
+  const float denominator = 1.f - b * b;  // not parallel: well away from zero
+  float s = std::clamp((b * e - d) / denominator, -capsule.half, capsule.half);
+  const float u = std::clamp(e + b * s, -other.half, other.half);
+  s = std::clamp(b * u - d, -capsule.half, capsule.half);
+  onCapsule = center + up * s;
+  onOther = other.center + other.axis * u;
 }
 
 // First time (0..1) at which the point start + motion * t comes within radius of the segment
-// around the origin along up with this half length; negative when it never does.
-float PointMeetsCapsule(const btVector3& start, const btVector3& motion, const btVector3& up, float half,
+// around the origin along axis with this half length; negative when it never does.
+float PointMeetsCapsule(const btVector3& start, const btVector3& motion, const btVector3& axis, float half,
                         float radius) {
   float first = -1;
   const auto keep = [&first](float t) {
@@ -361,28 +426,57 @@ float PointMeetsCapsule(const btVector3& start, const btVector3& motion, const b
     const float discriminant = b * b - a * c;
     if (a > 0 && discriminant >= 0) keep((-b - std::sqrt(discriminant)) / a);
   };
-  const btVector3 startBeside = start - up * start.dot(up), motionBeside = motion - up * motion.dot(up);
+  const btVector3 startBeside = start - axis * start.dot(axis), motionBeside = motion - axis * motion.dot(axis);
   const float a = motionBeside.length2(), b = startBeside.dot(motionBeside);
   const float discriminant = b * b - a * (startBeside.length2() - radius * radius);
   if (a > 1e-12f && discriminant >= 0) {
     const float t = (-b - std::sqrt(discriminant)) / a;
-    if (std::abs((start + motion * t).dot(up)) <= half) keep(t);
+    if (std::abs((start + motion * t).dot(axis)) <= half) keep(t);
   }
-  sphere(up * half);
-  sphere(-up * half);
+  sphere(axis * half);
+  sphere(-axis * half);
   return first;
 }
 
-ExactAnswer SweepParallelSegment(const ParallelSegment& other, const MotorCapsule& capsule, const btVector3& motion,
-                                 float& fraction, btVector3& normal, btVector3& point) {
+// First time the motor's centre comes within reach of the parallelogram other.center + a * u + b * v
+// (|a|, |b| <= 1), u the other's half axis and v the motor's; negative when it never does.
+float PointMeetsParallelogram(const Segment& other, const MotorCapsule& capsule, const btVector3& motion,
+                              float reach) {
+  const btVector3 start = capsule.center - other.center;
+  const btVector3 u = other.axis * other.half, v = capsule.up * capsule.half;
+  float first = -1;
+  const auto keep = [&first](float t) {
+    if (t >= 0 && t <= 1 && (first < 0 || t < first)) first = t;
+  };
+  const btVector3 face = u.cross(v).normalized();
+  const float at = face.dot(start), rate = face.dot(motion);
+  if (std::abs(at) > reach && at * rate < 0) {
+    const float t = ((at > 0 ? reach : -reach) - at) / rate;
+    const btVector3 foot = start + motion * t - face * (at > 0 ? reach : -reach);
+    const float uu = u.length2(), uv = u.dot(v), vv = v.length2();
+    const float fu = foot.dot(u), fv = foot.dot(v), determinant = uu * vv - uv * uv;
+    const float alongU = (fu * vv - fv * uv) / determinant, alongV = (fv * uu - fu * uv) / determinant;
+    if (std::abs(alongU) <= 1 && std::abs(alongV) <= 1) keep(t);
+  }
+  for (float side : {-1.f, 1.f}) {
+    keep(PointMeetsCapsule(start - u * side, motion, capsule.up, capsule.half, reach));
+    keep(PointMeetsCapsule(start - v * side, motion, other.axis, other.half, reach));
+  }
+  return first;
+}
+
+ExactAnswer SweepSegment(const Segment& other, const MotorCapsule& capsule, const btVector3& motion, float& fraction,
+                         btVector3& normal, btVector3& point) {
   const float reach = capsule.radius + other.radius;
   btVector3 onCapsule, onOther;
-  NearestOnParallelSegments(other, capsule, capsule.center, onCapsule, onOther);
+  NearestOnSegments(other, capsule, capsule.center, onCapsule, onOther);
   if ((onCapsule - onOther).length2() <= reach * reach) return ExactAnswer::Unknown;  // touching already
   const float t =
-      PointMeetsCapsule(capsule.center - other.center, motion, capsule.up, capsule.half + other.half, reach);
+      other.parallel || other.half == 0
+          ? PointMeetsCapsule(capsule.center - other.center, motion, capsule.up, capsule.half + other.half, reach)
+          : PointMeetsParallelogram(other, capsule, motion, reach);
   if (t < 0) return ExactAnswer::Miss;
-  NearestOnParallelSegments(other, capsule, capsule.center + motion * t, onCapsule, onOther);
+  NearestOnSegments(other, capsule, capsule.center + motion * t, onCapsule, onOther);
   const btVector3 apart = onCapsule - onOther;
   if (apart.length2() < 1e-12f) return ExactAnswer::Unknown;
   fraction = t;
@@ -391,42 +485,123 @@ ExactAnswer SweepParallelSegment(const ParallelSegment& other, const MotorCapsul
   return ExactAnswer::Hit;
 }
 
-bool ParallelSegmentDistance(const ParallelSegment& other, const MotorCapsule& capsule, float& distance,
-                             btVector3& normal, btVector3& point) {
+bool SegmentDistance(const Segment& other, const MotorCapsule& capsule, float& distance, btVector3& normal,
+                     btVector3& point) {
   btVector3 onCapsule, onOther;
-  NearestOnParallelSegments(other, capsule, capsule.center, onCapsule, onOther);
+  NearestOnSegments(other, capsule, capsule.center, onCapsule, onOther);
   const btVector3 apart = onCapsule - onOther;
   const float length = apart.length();
-  if (length < kNoDirection) return false;  // on one axis: no direction to push
+  if (length < kNoDirection) return false;  // the axes cross: no direction to push
   normal = apart / length;
   distance = length - capsule.radius - other.radius;
   point = onOther + normal * other.radius;
   return true;
 }
 
-}  // namespace
-
-ExactAnswer SweepExactly(const MotorCapsule& capsule, const btVector3& motion, const btCollisionObject& body,
-                         float& fraction, btVector3& normal, btVector3& point) {
+ExactAnswer SweepOnce(const MotorCapsule& capsule, const btVector3& motion, const btCollisionObject& body,
+                      float& fraction, btVector3& normal, btVector3& point) {
   GrownBox box;
   if (GrowBox(body, capsule, box)) return SweepBox(box, capsule, motion, fraction, normal, point);
   GrownCylinder cylinder;
   if (GrowCylinder(body, capsule, cylinder)) return SweepCylinder(cylinder, capsule, motion, fraction, normal, point);
-  ParallelSegment segment;
-  if (AlignSegment(body, capsule.up, segment)) {
-    return SweepParallelSegment(segment, capsule, motion, fraction, normal, point);
-  }
+  TiltedCylinder tilted;
+  if (TiltCylinder(body, capsule, tilted)) return SweepTiltedCylinder(tilted, capsule, motion, fraction, normal, point);
+  Segment segment;
+  if (AsSegment(body, capsule, segment)) return SweepSegment(segment, capsule, motion, fraction, normal, point);
   return ExactAnswer::Unknown;
 }
 
-bool DistanceExactly(const MotorCapsule& capsule, const btCollisionObject& body, float& distance, btVector3& normal,
-                     btVector3& point) {
+}  // namespace
+
+bool DistanceExactly(const MotorCapsule& capsule, const btCollisionObject& body, float farEnough, float& distance,
+                     btVector3& normal, btVector3& point) {
   GrownBox box;
   if (GrowBox(body, capsule, box)) return BoxDistance(box, capsule, distance, normal, point);
   GrownCylinder cylinder;
   if (GrowCylinder(body, capsule, cylinder)) return CylinderDistance(cylinder, capsule, distance, normal, point);
-  ParallelSegment segment;
-  return AlignSegment(body, capsule.up, segment) && ParallelSegmentDistance(segment, capsule, distance, normal, point);
+  TiltedCylinder tilted;
+  if (TiltCylinder(body, capsule, tilted)) {
+    return TiltedCylinderDistance(tilted, capsule, farEnough, distance, normal, point);
+  }
+  Segment segment;
+  return AsSegment(body, capsule, segment) && SegmentDistance(segment, capsule, distance, normal, point);
+}
+
+ExactAnswer SweepExactly(const MotorCapsule& capsule, const btVector3& motion, const btCollisionObject& body,
+                         float& fraction, btVector3& normal, btVector3& point) {
+  const ExactAnswer answer = SweepOnce(capsule, motion, body, fraction, normal, point);
+  if (answer != ExactAnswer::Unknown) return answer;
+  // Touching already: blocked at once when moving in, free when moving away (the distance between
+  // convex bodies only grows along a motion that starts it growing).
+  float distance;
+  if (!DistanceExactly(capsule, body, 0, distance, normal, point) || distance > 0) return ExactAnswer::Unknown;
+  if (normal.dot(motion) >= 0) return ExactAnswer::Miss;
+  fraction = 0;
+  return ExactAnswer::Hit;
+}
+
+ExactAnswer RayExactly(const btVector3& from, const btVector3& to, const btCollisionObject& body, float& fraction,
+                       btVector3& normal) {
+  const btCollisionShape& shape = *body.getCollisionShape();
+  const btTransform& pose = body.getWorldTransform();
+  const btVector3 start = pose.invXform(from), motion = pose.getBasis().transpose() * (to - from);
+  btVector3 extents;
+  int roundAxis = -1;  // a cylinder's axis: round across it
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+      extents = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+      break;
+    case CYLINDER_SHAPE_PROXYTYPE: {
+      const auto& cylinder = static_cast<const btCylinderShape&>(shape);
+      roundAxis = cylinder.getUpAxis();
+      extents = btVector3(cylinder.getRadius(), cylinder.getRadius(), cylinder.getRadius());
+      extents[roundAxis] = cylinder.getHalfExtentsWithMargin()[roundAxis];
+      break;
+    }
+    default:
+      return ExactAnswer::Unknown;
+  }
+  float enter = -1e30f, exit = 1e30f;
+  btVector3 enterNormal(0, 0, 0);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (roundAxis >= 0 && axis != roundAxis) continue;
+    if (std::abs(motion[axis]) < 1e-9f) {
+      if (std::abs(start[axis]) > extents[axis]) return ExactAnswer::Miss;
+      continue;
+    }
+    float t1 = (-extents[axis] - start[axis]) / motion[axis], t2 = (extents[axis] - start[axis]) / motion[axis];
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > enter) {
+      enter = t1;
+      enterNormal = btVector3(0, 0, 0);
+      enterNormal[axis] = motion[axis] > 0 ? -1.f : 1.f;
+    }
+    exit = std::min(exit, t2);
+  }
+  if (roundAxis >= 0) {
+    btVector3 startBeside = start, motionBeside = motion;
+    startBeside[roundAxis] = motionBeside[roundAxis] = 0;
+    const float a = motionBeside.length2(), b = startBeside.dot(motionBeside);
+    const float c = startBeside.length2() - extents[(roundAxis + 1) % 3] * extents[(roundAxis + 1) % 3];
+    if (a < 1e-12f) {
+      if (c > 0) return ExactAnswer::Miss;
+    } else {
+      const float discriminant = b * b - a * c;
+      if (discriminant < 0) return ExactAnswer::Miss;
+      const float root = std::sqrt(discriminant);
+      const float t1 = (-b - root) / a, t2 = (-b + root) / a;
+      if (t1 > enter) {
+        enter = t1;
+        enterNormal = (startBeside + motionBeside * t1).normalized();
+      }
+      exit = std::min(exit, t2);
+    }
+  }
+  if (enter > exit || exit < 0 || enter > 1) return ExactAnswer::Miss;
+  if (enter < 0) return ExactAnswer::Unknown;  // from inside
+  fraction = enter;
+  normal = pose.getBasis() * enterNormal;
+  return ExactAnswer::Hit;
 }
 
 }  // namespace qv

@@ -180,6 +180,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 
 PhysicsWorld::Impl::Impl(const LayerMatrix& layers) : pairFilter(bodies, layers) {
   world.getPairCache()->setOverlapFilterCallback(&pairFilter);
+  broadphase.setVelocityPrediction(1.f);
 }
 
 PhysicsWorld::Impl::~Impl() {
