@@ -301,7 +301,18 @@ bool GameApp::RoundRunning() const {
   return roundController_ && !roundController_->RoundStarting() && !roundController_->RoundFinish();
 }
 
-void GameApp::MeasureRoundFrame(double frameWallSeconds) {
+GameApp::FrameCost GameApp::FrameCostNow() {
+  const auto seconds = [](clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  };
+  return {.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+          .mainCpuSeconds = seconds(CLOCK_THREAD_CPUTIME_ID),
+          .processCpuSeconds = seconds(CLOCK_PROCESS_CPUTIME_ID)};
+}
+
+void GameApp::MeasureRoundFrame(const FrameCost& frame) {
   if (!RoundRunning()) {
     if (roundFrames_ > 0) PrintRoundFrameRate();
     return;
@@ -311,26 +322,31 @@ void GameApp::MeasureRoundFrame(double frameWallSeconds) {
     roundName_ = "Round " + std::to_string(sequence ? sequence->currentRound : 1) + " (" +
                  world_->scenes().activeScene().name + ")";
   }
-  roundWallSeconds_ += frameWallSeconds;
+  roundCost_.wallSeconds += frame.wallSeconds;
+  roundCost_.mainCpuSeconds += frame.mainCpuSeconds;
+  roundCost_.processCpuSeconds += frame.processCpuSeconds;
   ++roundFrames_;
 }
 
 void GameApp::PrintRoundFrameRate() {
-  if (roundWallSeconds_ > 0) {
-    std::printf("%s frames per second: %.1f (%ld frames in %.1f s)\n", roundName_.c_str(),
-                roundFrames_ / roundWallSeconds_, roundFrames_, roundWallSeconds_);
+  if (roundCost_.wallSeconds > 0) {
+    const double msPerFrame = 1000.0 / static_cast<double>(roundFrames_);
+    std::printf("%s frames per second: %.1f (%ld frames in %.1f s; CPU a frame: %.2f ms on the main thread, %.2f ms "
+                "in all)\n",
+                roundName_.c_str(), static_cast<double>(roundFrames_) / roundCost_.wallSeconds, roundFrames_,
+                roundCost_.wallSeconds, roundCost_.mainCpuSeconds * msPerFrame, roundCost_.processCpuSeconds * msPerFrame);
     std::fflush(stdout);
     ++roundsReported_;
   }
   roundFrames_ = 0;
-  roundWallSeconds_ = 0;
+  roundCost_ = {};
 }
 
 int GameApp::RunWindowed() {
   const bool screenshot = !options_.screenshotFile.empty();
   auto last = std::chrono::steady_clock::now();
   while (!ReachedEnd()) {
-    const auto frameStart = std::chrono::steady_clock::now();
+    const FrameCost frameStart = FrameCostNow();
     qv::EventPump::Result pumped = events_->Pump();
     if (pumped.quitRequested) world_->RequestQuit();
     if (pumped.resizedPixels) qv::UiSystem::Get().SetScreenSize(*pumped.resizedPixels);
@@ -360,7 +376,10 @@ int GameApp::RunWindowed() {
     // the machine's load.
     if (screenshot) WaitForWorkerAnswers();
     if (options_.reportFps) {
-      MeasureRoundFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+      const FrameCost frameEnd = FrameCostNow();
+      MeasureRoundFrame({.wallSeconds = frameEnd.wallSeconds - frameStart.wallSeconds,
+                         .mainCpuSeconds = frameEnd.mainCpuSeconds - frameStart.mainCpuSeconds,
+                         .processCpuSeconds = frameEnd.processCpuSeconds - frameStart.processCpuSeconds});
     }
     if (!fatalError_.empty()) {
       qv::log::Error(fatalError_);

@@ -47,8 +47,16 @@ class GameApp {
   void ApplyDisplaySettings();
   bool ApplyRoundScene(std::string& error);
   bool RoundRunning() const;
+  // What a window frame took: wall time, and CPU time on the main thread and in the whole process
+  // (the software rasteriser's threads included), which a loaded machine disturbs much less.
+  struct FrameCost {
+    double wallSeconds = 0;
+    double mainCpuSeconds = 0;
+    double processCpuSeconds = 0;
+  };
+  static FrameCost FrameCostNow();
   // Counts a window frame towards the running round; prints the round's line once it has ended.
-  void MeasureRoundFrame(double frameWallSeconds);
+  void MeasureRoundFrame(const FrameCost& frame);
   void PrintRoundFrameRate();
 
   AppOptions options_;
@@ -67,7 +75,7 @@ class GameApp {
   bool screenshotRequested_ = false;
   qv::Ref<GameManager> roundController_;  // the loaded scene's, when it is a round
   std::string roundName_;  // "Round 2 (SeeSaw)" while a round is measured
-  double roundWallSeconds_ = 0;
+  FrameCost roundCost_;
   long roundFrames_ = 0;
   int roundsReported_ = 0;
 };

@@ -59,6 +59,12 @@ void GlMeshCache::Bind(const Mesh& mesh, uint64_t frame) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(slots.size() * sizeof(float)), slots.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+
+  for (unsigned location = shaders::kInstanceModelLocation; location < shaders::kInstanceColorLocation + shaders::kLitSlots;
+       ++location) {
+    glVertexAttribDivisor(location, 1);
+  }
+  for (unsigned column = 0; column < 4; ++column) glEnableVertexAttribArray(shaders::kInstanceModelLocation + column);
 }
 
 void GlMeshCache::ReleaseUnused(uint64_t frame, uint64_t unusedFrames) {

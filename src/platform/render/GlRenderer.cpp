@@ -11,6 +11,7 @@
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlQuadStream.h"
+#include "platform/render/DrawBatches.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/Shaders.h"
@@ -24,66 +25,38 @@ constexpr float kShadowLift = 0.02f;  // above the ground, against depth fightin
 
 Vec3 Rgb(Color color, float intensity = 1) { return Vec3(color.r, color.g, color.b) * intensity; }
 
-// True when the box lies wholly beyond one plane of the view volume, so drawing it would shade no
-// pixel; the renderer then saves the vertex work and the triangle set-up.
-bool OutsideView(const Bounds& local, const Mat4& modelViewProjection) {
-  unsigned outsideAll = 0x3f;
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
-    const Vec4 clip = modelViewProjection * Vec4(local.center + local.extents * sign, 1);
-    const unsigned outside = (clip.x < -clip.w ? 1u : 0u) | (clip.x > clip.w ? 2u : 0u) |
-                             (clip.y < -clip.w ? 4u : 0u) | (clip.y > clip.w ? 8u : 0u) |
-                             (clip.z < -clip.w ? 16u : 0u) | (clip.z > clip.w ? 32u : 0u);
-    outsideAll &= outside;
-    if (outsideAll == 0) return false;
-  }
-  return true;
-}
-
-const std::string kLitSlotsDefine = "#define LIT_SLOTS " + std::to_string(shaders::kLitSlots) + "\n";
-
-float Alpha(const DrawItem& item) {
-  return item.colorOverride ? item.colorOverride->a : item.material->BaseColor().a;
-}
-
-bool IsOpaque(const DrawItem& item) { return !item.material->IsTransparent() && Alpha(item) >= 1; }
-
-struct SortedItem {
-  const DrawItem* item;
-  float distance;
-};
-
 }  // namespace
 
 struct GlRenderer::Gpu {
-  GlProgram litTextured{shaders::kLitVertex, shaders::kLitFragment, "lit textured",
-                        (kLitSlotsDefine + "#define TEXTURED\n").c_str()};
-  GlProgram lit{shaders::kLitVertex, shaders::kLitFragment, "lit", kLitSlotsDefine.c_str()};
+  GlProgram litTextured{shaders::kLitVertex, shaders::kLitFragment, "lit textured", "#define TEXTURED\n"};
+  GlProgram lit{shaders::kLitVertex, shaders::kLitFragment, "lit"};
   GlProgram sky{shaders::kSkyVertex, shaders::kSkyFragment, "sky"};
   GlProgram quad{shaders::kQuadVertex, shaders::kQuadFragment, "quad"};
   GlMeshCache meshes;
   GlTextureCache textures;
   GlQuadStream quadStream;
   QuadBatch batch;
-  std::vector<SortedItem> transparent;
+  DrawBatches meshBatches;
+  std::vector<float> instanceData;
+  std::vector<size_t> instanceOffsets;  // bytes into the instance buffer, one per mesh batch
   std::vector<Particle> particles;
   unsigned emptyVertexArray = 0;
+  unsigned instanceBuffer = 0;
   const GlProgram* inUse = nullptr;
 
-  Gpu() { glGenVertexArrays(1, &emptyVertexArray); }
-  ~Gpu() { glDeleteVertexArrays(1, &emptyVertexArray); }
+  Gpu() {
+    glGenVertexArrays(1, &emptyVertexArray);
+    glGenBuffers(1, &instanceBuffer);
+  }
+  ~Gpu() {
+    glDeleteVertexArrays(1, &emptyVertexArray);
+    glDeleteBuffers(1, &instanceBuffer);
+  }
 
   void Use(const GlProgram& program) {
     if (inUse == &program) return;
     program.Use();
     inUse = &program;
-  }
-
-  // Whether the material needs the textured program. Most are plain colours: they skip the texture
-  // fetch and, never discarding, let the rasteriser reject hidden pixels before shading them.
-  static bool IsTextured(const Material& material) {
-    const Texture* texture = material.MainTexture().get();
-    return (texture && !texture->Pixels().Empty()) || material.AlphaCutoff() > 0;
   }
 
   void PrepareLit(const RenderFrame& frame, const Mat4& viewProjection) {
@@ -106,60 +79,66 @@ struct GlRenderer::Gpu {
     program.Set("uFogRange", Vec2(l.fogStart, l.fogEnd));
   }
 
-  // How many items from `first` draw in one call: the following opaque sub-meshes of the same mesh
-  // at the same place whose indices follow on, with at most one textured among them (a character's
-  // face), so that a whole character costs one draw.
-  int RunLength(const DrawItem* first, const DrawItem* end) {
-    bool textured = IsTextured(*first->material);
-    const auto& subMeshes = first->mesh->SubMeshes();
-    const DrawItem* last = first;
-    for (const DrawItem* next = first + 1; next != end; last = next++) {
-      if (next->mesh != first->mesh || next->subMesh != last->subMesh + 1 || next->model != first->model) break;
-      if (next->subMesh >= static_cast<int>(subMeshes.size()) || next->subMesh >= shaders::kLitSlots) break;
-      const SubMesh& before = subMeshes[last->subMesh];
-      if (subMeshes[next->subMesh].indexStart != before.indexStart + before.indexCount) break;
-      if (!next->material || !IsOpaque(*next)) break;
-      const bool nextTextured = IsTextured(*next->material);
-      if (textured && nextTextured) break;
-      textured = textured || nextTextured;
+  // Every batch's instances as one stream: per instance its model matrix, then the colour of each
+  // sub-mesh it covers. One upload a frame, in a fresh store so the driver need not wait.
+  void UploadInstances() {
+    instanceData.clear();
+    instanceOffsets.clear();
+    for (const MeshBatch& batch : meshBatches.Batches()) {
+      instanceOffsets.push_back(instanceData.size() * sizeof(float));
+      for (const MeshInstance& instance : meshBatches.Instances(batch)) {
+        const float* model = &instance.items[0].model[0][0];
+        instanceData.insert(instanceData.end(), model, model + 16);
+        for (int i = 0; i < batch.subMeshCount; ++i) {
+          const DrawItem& item = instance.items[i];
+          const Vec4 color = item.colorOverride.value_or(item.material->BaseColor()).ToVec4();
+          instanceData.insert(instanceData.end(), {color.r, color.g, color.b, color.a});
+        }
+      }
     }
-    return static_cast<int>(last - first) + 1;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
+                 GL_STREAM_DRAW);
   }
 
-  // Draws `count` items of one mesh and model, consecutive sub-meshes, in one call, each in the
-  // colour of its slot; the textured one among them, if any, samples its texture.
-  void DrawRun(const DrawItem* items, int count, uint64_t frame) {
-    const DrawItem& first = items[0];
-    const auto& subMeshes = first.mesh->SubMeshes();
-    if (first.subMesh < 0 || first.subMesh + count > static_cast<int>(subMeshes.size())) return;
-    const DrawItem* texturedItem = nullptr;
-    for (int i = 0; i < count; ++i) {
-      if (IsTextured(*items[i].material)) texturedItem = &items[i];
-    }
-    GlProgram& program = texturedItem ? litTextured : lit;
+  // One call for all instances of the batch: consecutive sub-meshes of its mesh, each in its
+  // instance's colour; the textured sub-mesh, if any, samples its texture.
+  void DrawBatch(size_t index, uint64_t frame) {
+    const MeshBatch& batch = meshBatches.Batches()[index];
+    GlProgram& program = batch.textured ? litTextured : lit;
     Use(program);
-    meshes.Bind(*first.mesh, frame);
-    if (texturedItem) {
-      textures.Bind(texturedItem->material->MainTexture().get(), frame);
-      program.Set("uAlphaCutoff", texturedItem->material->AlphaCutoff());
-      program.Set("uTextureScale", texturedItem->material->TextureScale());
-      program.Set("uTexturedSlot", std::min(texturedItem->subMesh, shaders::kLitSlots - 1));
+    meshes.Bind(*batch.mesh, frame);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const auto stride = static_cast<GLsizei>((16 + 4 * batch.subMeshCount) * sizeof(float));
+    const size_t offset = instanceOffsets[index];
+    const auto at = [offset](size_t bytes) { return reinterpret_cast<void*>(offset + bytes); };
+    for (unsigned column = 0; column < 4; ++column) {
+      glVertexAttribPointer(shaders::kInstanceModelLocation + column, 4, GL_FLOAT, GL_FALSE, stride,
+                            at(column * 4 * sizeof(float)));
     }
-    program.Set("uModel", first.model);
-    program.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(first.model))));
-    Vec4 colors[shaders::kLitSlots]{};
-    int lastSlot = 0;
-    for (int i = 0; i < count; ++i) {
-      lastSlot = std::min(items[i].subMesh, shaders::kLitSlots - 1);
-      colors[lastSlot] = items[i].colorOverride.value_or(items[i].material->BaseColor()).ToVec4();
+    for (int slot = 0; slot < shaders::kLitSlots; ++slot) {
+      glDisableVertexAttribArray(shaders::kInstanceColorLocation + slot);
     }
-    program.Set("uSlotColors", colors, lastSlot + 1);
+    for (int i = 0; i < batch.subMeshCount; ++i) {
+      const unsigned location = shaders::kInstanceColorLocation + std::min(batch.firstSubMesh + i, shaders::kLitSlots - 1);
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, at((16 + 4 * i) * sizeof(float)));
+    }
+    if (batch.textured) {
+      textures.Bind(batch.textured->MainTexture().get(), frame);
+      program.Set("uAlphaCutoff", batch.textured->AlphaCutoff());
+      program.Set("uTextureScale", batch.textured->TextureScale());
+      program.Set("uTexturedSlot", std::min(batch.texturedSubMesh, shaders::kLitSlots - 1));
+    }
     // A mirroring model matrix turns clockwise faces anticlockwise on screen.
-    glFrontFace(glm::determinant(Mat3(first.model)) < 0 ? GL_CCW : GL_CW);
-    const SubMesh& start = subMeshes[first.subMesh];
-    const SubMesh& end = subMeshes[first.subMesh + count - 1];
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end.indexStart + end.indexCount - start.indexStart),
-                   GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<uintptr_t>(start.indexStart) * sizeof(uint32_t)));
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    const auto& subMeshes = batch.mesh->SubMeshes();
+    const SubMesh& start = subMeshes[batch.firstSubMesh];
+    const SubMesh& end = subMeshes[batch.firstSubMesh + batch.subMeshCount - 1];
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end.indexStart + end.indexCount - start.indexStart),
+                            GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<uintptr_t>(start.indexStart) * sizeof(uint32_t)),
+                            static_cast<GLsizei>(batch.instanceCount));
   }
 
   void FlushQuads(const Texture* texture, uint64_t frame) {
@@ -215,31 +194,21 @@ void GlRenderer::Render(const RenderFrame& frame) {
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 
-  // Opaque meshes in submission order; blended ones wait for the far-to-near pass.
+  // Opaque mesh batches; blended ones wait for the far-to-near pass.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  g.meshBatches.Build(frame.items, viewProjection, camera.position);
+  stats.culled = g.meshBatches.Culled();
+  g.UploadInstances();
   g.PrepareLit(frame, viewProjection);
-  g.transparent.clear();
-  const auto& items = frame.items;
-  for (size_t i = 0; i < items.size(); ++i) {
-    const DrawItem& item = items[i];
-    if (!item.mesh || !item.material) continue;
-    if (Alpha(item) <= 0) continue;
-    if (OutsideView(item.mesh->LocalBounds(), viewProjection * item.model)) {
-      ++stats.culled;
-      continue;
-    }
-    if (!IsOpaque(item)) {
-      g.transparent.push_back({&item, Distance(camera.position, Vec3(item.model[3]))});
-      continue;
-    }
-    const int run = g.RunLength(&item, items.data() + items.size());
-    g.DrawRun(&item, run, frameNumber);
-    stats.meshDraws += run;
+  const auto& batches = g.meshBatches.Batches();
+  size_t firstBlended = 0;
+  for (; firstBlended < batches.size() && !batches[firstBlended].blended; ++firstBlended) {
+    g.DrawBatch(firstBlended, frameNumber);
+    stats.meshDraws += static_cast<int>(batches[firstBlended].instanceCount) * batches[firstBlended].subMeshCount;
     ++stats.drawCalls;
-    i += static_cast<size_t>(run) - 1;
   }
 
   // Sky: behind everything, drawn after the opaque meshes so that only uncovered pixels pay for it.
@@ -279,25 +248,28 @@ void GlRenderer::Render(const RenderFrame& frame) {
   g.FlushQuads(nullptr, frameNumber);
 
   glEnable(GL_CULL_FACE);
-  std::sort(g.transparent.begin(), g.transparent.end(),
-            [](const SortedItem& a, const SortedItem& b) { return a.distance > b.distance; });
-  for (const SortedItem& sorted : g.transparent) {
-    g.DrawRun(sorted.item, 1, frameNumber);
-    ++stats.transparentDraws;
+  for (size_t index = firstBlended; index < batches.size(); ++index) {
+    g.DrawBatch(index, frameNumber);
+    stats.transparentDraws += static_cast<int>(batches[index].instanceCount);
+    ++stats.drawCalls;
   }
   glDisable(GL_CULL_FACE);
 
+  // Effects follow each other in one stream until the texture changes.
   g.Use(g.quad);
+  const Texture* particleTexture = nullptr;
   for (const ParticleDraw& draw : frame.particles) {
     if (!draw.effect) continue;
+    if (draw.effect->texture.get() != particleTexture) g.FlushQuads(particleTexture, frameNumber);
+    particleTexture = draw.effect->texture.get();
     draw.effect->Evaluate(draw.age, g.particles);
-    const float mode = draw.effect->texture ? shaders::kQuadTextured : shaders::kQuadSoftDot;
+    const float mode = particleTexture ? shaders::kQuadTextured : shaders::kQuadSoftDot;
     for (const Particle& p : g.particles) {
       g.batch.AddBillboard(p.position, cameraRight * (p.size * 0.5f), cameraUp * (p.size * 0.5f), p.color, mode);
     }
     stats.particles += static_cast<int>(g.particles.size());
-    g.FlushQuads(draw.effect->texture.get(), frameNumber);
   }
+  g.FlushQuads(particleTexture, frameNumber);
 
   for (const WorldText& text : frame.worldTexts) {
     const Vec3 right = text.rotation ? *text.rotation * axis::right : cameraRight;

@@ -15,9 +15,9 @@ struct ViewportSize {
 // What the last Render call drew, for benchmarks and tests of what scenes submit.
 struct RenderStats {
   int meshDraws = 0;  // opaque sub-meshes drawn
-  int drawCalls = 0;  // the calls they took: plain sub-meshes of one mesh share one
+  int transparentDraws = 0;  // blended sub-meshes drawn
+  int drawCalls = 0;  // the calls all mesh sub-meshes took (see DrawBatches)
   int culled = 0;  // mesh items wholly outside the view, not drawn
-  int transparentDraws = 0;
   int shadows = 0;
   int particles = 0;
   int glyphs = 0;

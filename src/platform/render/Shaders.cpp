@@ -2,29 +2,52 @@
 
 namespace qv::shaders {
 
+static_assert(kLitSlots == 8 && kInstanceModelLocation == 4 && kInstanceColorLocation == 8,
+              "the lit vertex shader spells out its instance attributes");
+
+// One draw covers many instances of a mesh, each with its own model matrix and slot colours.
+// Normals turn by the model's cofactor matrix: the inverse transpose up to a scale that the
+// fragment normalises away, and a sign that follows the determinant.
 const char* const kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aSlot;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aColor0;
+layout(location = 9) in vec4 aColor1;
+layout(location = 10) in vec4 aColor2;
+layout(location = 11) in vec4 aColor3;
+layout(location = 12) in vec4 aColor4;
+layout(location = 13) in vec4 aColor5;
+layout(location = 14) in vec4 aColor6;
+layout(location = 15) in vec4 aColor7;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
 uniform vec2 uTextureScale;
-uniform vec4 uSlotColors[LIT_SLOTS];
 uniform int uTexturedSlot;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vBaseColor;
 flat out float vTextured;
+vec4 SlotColor(int slot) {
+  if (slot < 4) {
+    if (slot < 2) return slot == 0 ? aColor0 : aColor1;
+    return slot == 2 ? aColor2 : aColor3;
+  }
+  if (slot < 6) return slot == 4 ? aColor4 : aColor5;
+  return slot == 6 ? aColor6 : aColor7;
+}
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  mat3 m = mat3(aModel);
+  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
   vUv = aUv * uTextureScale;
-  vBaseColor = uSlotColors[int(aSlot)];
-  vTextured = int(aSlot) == uTexturedSlot ? 1.0 : 0.0;
+  int slot = int(aSlot);
+  vBaseColor = SlotColor(slot);
+  vTextured = slot == uTexturedSlot ? 1.0 : 0.0;
   gl_Position = uViewProjection * world;
 }
 )";
