@@ -1,11 +1,11 @@
 #pragma once
 // Groups a frame's mesh items into draw calls, with no GL in sight so that tests and benchmarks
-// can see what a frame costs. Items first join into instances: the consecutive sub-meshes of one
-// mesh at one place, at most one of them textured (a whole character). Opaque instances that share
-// the mesh, its sub-mesh range, the texture and the winding then make one instanced draw whatever
-// their colours and places, in the order each group first appears: the depth test makes their
-// order invisible. Blended instances are sorted far to near, and only neighbours in that order
-// share a draw, so they blend over each other as before.
+// can see what a frame costs. Opaque items that share the mesh, the sub-mesh, the texture and the
+// winding make one instanced draw whatever their colours and places (all cells of a floor, the
+// same slot of every character), in the order each group first appears: the depth test makes
+// their order invisible. Within a draw the nearest come first, so that the rasteriser can reject
+// what they hide before shading it. Blended items are sorted far to near, and only neighbours in
+// that order share a draw, so they blend over each other as before.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,20 +16,15 @@
 
 namespace qv {
 
-// The batch's subMeshCount consecutive items of a frame: sub-meshes firstSubMesh onwards of one
-// mesh at one place.
 struct MeshInstance {
-  const DrawItem* items = nullptr;
+  const DrawItem* item = nullptr;
   float distance = 0;  // from the eye to the model's origin
 };
 
 struct MeshBatch {
   const Mesh* mesh = nullptr;
-  int firstSubMesh = 0;
-  int subMeshCount = 1;
-  // The material whose texture the batch samples in sub-mesh texturedSubMesh; null: none.
-  const Material* textured = nullptr;
-  int texturedSubMesh = -1;
+  int subMesh = 0;
+  const Material* textured = nullptr;  // the material whose texture the batch samples; null: none
   bool mirrored = false;  // the model matrices turn faces inside out (negative determinant)
   bool blended = false;
   size_t firstInstance = 0;
@@ -54,17 +49,17 @@ class DrawBatches {
   std::span<const MeshInstance> Instances(const MeshBatch& batch) const {
     return {instances.data() + batch.firstInstance, batch.instanceCount};
   }
+  // Every batch's instances in batch order: a batch's firstInstance indexes into it.
+  const std::vector<MeshInstance>& Instances() const { return instances; }
   int Culled() const { return culled; }
 
  private:
   struct Key {
     const Mesh* mesh;
-    int firstSubMesh;
-    int subMeshCount;
+    int subMesh;
     const Texture* texture;
     float alphaCutoff;
     Vec2 textureScale;
-    int texturedSubMesh;
     bool mirrored;
     bool operator==(const Key&) const = default;
   };
@@ -78,8 +73,7 @@ class DrawBatches {
     uint32_t group;  // opaque: the batch it joins
   };
 
-  static int RunLength(const DrawItem* first, const DrawItem* end);
-  static Candidate MakeCandidate(const DrawItem* first, int count, float distance);
+  static Candidate MakeCandidate(const DrawItem& item, float distance);
   void AddBatch(const Candidate& first, bool blended);
 
   std::vector<MeshBatch> batches;

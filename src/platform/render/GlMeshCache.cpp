@@ -2,9 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
 #include <cstddef>
-#include <vector>
 
 #include "platform/render/Shaders.h"
 
@@ -17,7 +15,6 @@ GlMeshCache::~GlMeshCache() {
 void GlMeshCache::Release(Entry& entry) {
   glDeleteVertexArrays(1, &entry.vertexArray);
   glDeleteBuffers(1, &entry.vertexBuffer);
-  glDeleteBuffers(1, &entry.slotBuffer);
   glDeleteBuffers(1, &entry.indexBuffer);
 }
 
@@ -31,7 +28,6 @@ void GlMeshCache::Bind(const Mesh& mesh, uint64_t frame) {
   }
   glGenVertexArrays(1, &entry.vertexArray);
   glGenBuffers(1, &entry.vertexBuffer);
-  glGenBuffers(1, &entry.slotBuffer);
   glGenBuffers(1, &entry.indexBuffer);
   glBindVertexArray(entry.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, entry.vertexBuffer);
@@ -47,24 +43,10 @@ void GlMeshCache::Bind(const Mesh& mesh, uint64_t frame) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
 
-  std::vector<float> slots(mesh.Vertices().size(), 0.f);
-  const auto& subMeshes = mesh.SubMeshes();
-  for (size_t sub = 0; sub < subMeshes.size(); ++sub) {
-    const auto slot = static_cast<float>(std::min<size_t>(sub, shaders::kLitSlots - 1));
-    for (uint32_t i = subMeshes[sub].indexStart; i < subMeshes[sub].indexStart + subMeshes[sub].indexCount; ++i) {
-      slots[mesh.Indices()[i]] = slot;
-    }
-  }
-  glBindBuffer(GL_ARRAY_BUFFER, entry.slotBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(slots.size() * sizeof(float)), slots.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
-
-  for (unsigned location = shaders::kInstanceModelLocation; location < shaders::kInstanceColorLocation + shaders::kLitSlots;
-       ++location) {
+  for (unsigned location = shaders::kInstanceModelLocation; location <= shaders::kInstanceColorLocation; ++location) {
+    glEnableVertexAttribArray(location);
     glVertexAttribDivisor(location, 1);
   }
-  for (unsigned column = 0; column < 4; ++column) glEnableVertexAttribArray(shaders::kInstanceModelLocation + column);
 }
 
 void GlMeshCache::ReleaseUnused(uint64_t frame, uint64_t unusedFrames) {

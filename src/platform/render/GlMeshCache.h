@@ -15,10 +15,9 @@ class GlMeshCache {
   GlMeshCache(const GlMeshCache&) = delete;
   GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-  // Binds the mesh's vertex array, uploading it first when needed. Besides the vertices it carries
-  // each vertex's sub-mesh (attribute 3), capped at the lit programs' last colour slot. The
-  // per-instance attributes (model matrix and slot colours) step once per instance; the renderer
-  // points them into its instance buffer before each draw.
+  // Binds the mesh's vertex array, uploading it first when needed. Its per-instance attributes
+  // (model matrix and colour) step once per instance; the renderer points them into its instance
+  // buffer before each draw.
   void Bind(const Mesh& mesh, uint64_t frame);
   void ReleaseUnused(uint64_t frame, uint64_t unusedFrames);
   size_t Size() const { return entries.size(); }
@@ -27,7 +26,6 @@ class GlMeshCache {
   struct Entry {
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
-    unsigned slotBuffer = 0;
     unsigned indexBuffer = 0;
     uint64_t lastFrame = 0;
   };

@@ -22,6 +22,7 @@ namespace {
 // GPU copies unused for this many frames are released (about ten seconds at 60 frames a second).
 constexpr uint64_t kUnusedFramesBeforeRelease = 600;
 constexpr float kShadowLift = 0.02f;  // above the ground, against depth fighting
+constexpr int kInstanceFloats = 20;  // model matrix and colour
 
 Vec3 Rgb(Color color, float intensity = 1) { return Vec3(color.r, color.g, color.b) * intensity; }
 
@@ -38,7 +39,6 @@ struct GlRenderer::Gpu {
   QuadBatch batch;
   DrawBatches meshBatches;
   std::vector<float> instanceData;
-  std::vector<size_t> instanceOffsets;  // bytes into the instance buffer, one per mesh batch
   std::vector<Particle> particles;
   unsigned emptyVertexArray = 0;
   unsigned instanceBuffer = 0;
@@ -79,65 +79,46 @@ struct GlRenderer::Gpu {
     program.Set("uFogRange", Vec2(l.fogStart, l.fogEnd));
   }
 
-  // Every batch's instances as one stream: per instance its model matrix, then the colour of each
-  // sub-mesh it covers. One upload a frame, in a fresh store so the driver need not wait.
+  // Every batch's instances as one stream: per instance its model matrix and its colour. One
+  // upload a frame, in a fresh store so the driver need not wait for the last frame's draws.
   void UploadInstances() {
     instanceData.clear();
-    instanceOffsets.clear();
-    for (const MeshBatch& batch : meshBatches.Batches()) {
-      instanceOffsets.push_back(instanceData.size() * sizeof(float));
-      for (const MeshInstance& instance : meshBatches.Instances(batch)) {
-        const float* model = &instance.items[0].model[0][0];
-        instanceData.insert(instanceData.end(), model, model + 16);
-        for (int i = 0; i < batch.subMeshCount; ++i) {
-          const DrawItem& item = instance.items[i];
-          const Vec4 color = item.colorOverride.value_or(item.material->BaseColor()).ToVec4();
-          instanceData.insert(instanceData.end(), {color.r, color.g, color.b, color.a});
-        }
-      }
+    for (const MeshInstance& instance : meshBatches.Instances()) {
+      const DrawItem& item = *instance.item;
+      const float* model = &item.model[0][0];
+      const Vec4 color = item.colorOverride.value_or(item.material->BaseColor()).ToVec4();
+      instanceData.insert(instanceData.end(), model, model + 16);
+      instanceData.insert(instanceData.end(), {color.r, color.g, color.b, color.a});
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
                  GL_STREAM_DRAW);
   }
 
-  // One call for all instances of the batch: consecutive sub-meshes of its mesh, each in its
-  // instance's colour; the textured sub-mesh, if any, samples its texture.
-  void DrawBatch(size_t index, uint64_t frame) {
-    const MeshBatch& batch = meshBatches.Batches()[index];
+  // One call for all instances of the batch, each at its place in its colour.
+  void DrawBatch(const MeshBatch& batch, uint64_t frame) {
     GlProgram& program = batch.textured ? litTextured : lit;
     Use(program);
     meshes.Bind(*batch.mesh, frame);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    const auto stride = static_cast<GLsizei>((16 + 4 * batch.subMeshCount) * sizeof(float));
-    const size_t offset = instanceOffsets[index];
-    const auto at = [offset](size_t bytes) { return reinterpret_cast<void*>(offset + bytes); };
+    constexpr GLsizei kStride = kInstanceFloats * sizeof(float);
+    const size_t offset = batch.firstInstance * kStride;
     for (unsigned column = 0; column < 4; ++column) {
-      glVertexAttribPointer(shaders::kInstanceModelLocation + column, 4, GL_FLOAT, GL_FALSE, stride,
-                            at(column * 4 * sizeof(float)));
+      glVertexAttribPointer(shaders::kInstanceModelLocation + column, 4, GL_FLOAT, GL_FALSE, kStride,
+                            reinterpret_cast<void*>(offset + column * 4 * sizeof(float)));
     }
-    for (int slot = 0; slot < shaders::kLitSlots; ++slot) {
-      glDisableVertexAttribArray(shaders::kInstanceColorLocation + slot);
-    }
-    for (int i = 0; i < batch.subMeshCount; ++i) {
-      const unsigned location = shaders::kInstanceColorLocation + std::min(batch.firstSubMesh + i, shaders::kLitSlots - 1);
-      glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, at((16 + 4 * i) * sizeof(float)));
-    }
+    glVertexAttribPointer(shaders::kInstanceColorLocation, 4, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<void*>(offset + 16 * sizeof(float)));
     if (batch.textured) {
       textures.Bind(batch.textured->MainTexture().get(), frame);
       program.Set("uAlphaCutoff", batch.textured->AlphaCutoff());
       program.Set("uTextureScale", batch.textured->TextureScale());
-      program.Set("uTexturedSlot", std::min(batch.texturedSubMesh, shaders::kLitSlots - 1));
     }
     // A mirroring model matrix turns clockwise faces anticlockwise on screen.
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-    const auto& subMeshes = batch.mesh->SubMeshes();
-    const SubMesh& start = subMeshes[batch.firstSubMesh];
-    const SubMesh& end = subMeshes[batch.firstSubMesh + batch.subMeshCount - 1];
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end.indexStart + end.indexCount - start.indexStart),
-                            GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(static_cast<uintptr_t>(start.indexStart) * sizeof(uint32_t)),
+    const SubMesh& subMesh = batch.mesh->SubMeshes()[batch.subMesh];
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(subMesh.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<uintptr_t>(subMesh.indexStart) * sizeof(uint32_t)),
                             static_cast<GLsizei>(batch.instanceCount));
   }
 
@@ -206,8 +187,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
   const auto& batches = g.meshBatches.Batches();
   size_t firstBlended = 0;
   for (; firstBlended < batches.size() && !batches[firstBlended].blended; ++firstBlended) {
-    g.DrawBatch(firstBlended, frameNumber);
-    stats.meshDraws += static_cast<int>(batches[firstBlended].instanceCount) * batches[firstBlended].subMeshCount;
+    g.DrawBatch(batches[firstBlended], frameNumber);
+    stats.meshDraws += static_cast<int>(batches[firstBlended].instanceCount);
     ++stats.drawCalls;
   }
 
@@ -249,7 +230,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
 
   glEnable(GL_CULL_FACE);
   for (size_t index = firstBlended; index < batches.size(); ++index) {
-    g.DrawBatch(index, frameNumber);
+    g.DrawBatch(batches[index], frameNumber);
     stats.transparentDraws += static_cast<int>(batches[index].instanceCount);
     ++stats.drawCalls;
   }

@@ -2,42 +2,24 @@
 
 namespace qv::shaders {
 
-static_assert(kLitSlots == 8 && kInstanceModelLocation == 4 && kInstanceColorLocation == 8,
+static_assert(kInstanceModelLocation == 3 && kInstanceColorLocation == 7,
               "the lit vertex shader spells out its instance attributes");
 
-// One draw covers many instances of a mesh, each with its own model matrix and slot colours.
+// One draw covers many instances of a sub-mesh, each with its own model matrix and colour.
 // Normals turn by the model's cofactor matrix: the inverse transpose up to a scale that the
 // fragment normalises away, and a sign that follows the determinant.
 const char* const kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in float aSlot;
-layout(location = 4) in mat4 aModel;
-layout(location = 8) in vec4 aColor0;
-layout(location = 9) in vec4 aColor1;
-layout(location = 10) in vec4 aColor2;
-layout(location = 11) in vec4 aColor3;
-layout(location = 12) in vec4 aColor4;
-layout(location = 13) in vec4 aColor5;
-layout(location = 14) in vec4 aColor6;
-layout(location = 15) in vec4 aColor7;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec2 uTextureScale;
-uniform int uTexturedSlot;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vBaseColor;
-flat out float vTextured;
-vec4 SlotColor(int slot) {
-  if (slot < 4) {
-    if (slot < 2) return slot == 0 ? aColor0 : aColor1;
-    return slot == 2 ? aColor2 : aColor3;
-  }
-  if (slot < 6) return slot == 4 ? aColor4 : aColor5;
-  return slot == 6 ? aColor6 : aColor7;
-}
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -45,15 +27,11 @@ void main() {
   mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
   vUv = aUv * uTextureScale;
-  int slot = int(aSlot);
-  vBaseColor = SlotColor(slot);
-  vTextured = slot == uTexturedSlot ? 1.0 : 0.0;
+  vBaseColor = aColor;
   gl_Position = uViewProjection * world;
 }
 )";
 
-// The base colour comes per vertex from its sub-mesh's slot, so that one draw can cover several
-// sub-meshes of a mesh; with TEXTURED, the slot uTexturedSlot samples the texture.
 // Toy-like shading: two soft light bands instead of a smooth falloff, a sky/ground ambient so
 // shadowed sides keep their colour, a thin rim and a small hard highlight like plastic.
 // TEXTURED samples the texture and cuts out below the alpha cutoff; without it the program never
@@ -64,7 +42,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vBaseColor;
-flat in float vTextured;
 uniform sampler2D uTexture;
 uniform float uAlphaCutoff;
 uniform vec3 uToSun;
@@ -77,13 +54,15 @@ uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
 #ifdef TEXTURED
-  vec4 albedo = vBaseColor * (vTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0));
+  vec4 albedo = vBaseColor * texture(uTexture, vUv);
   if (albedo.a < uAlphaCutoff) discard;
 #else
   vec4 albedo = vBaseColor;
 #endif
   vec3 n = normalize(vNormal);
-  vec3 toEye = normalize(uCameraPosition - vWorld);
+  vec3 eyeRay = uCameraPosition - vWorld;
+  float distance = length(eyeRay);
+  vec3 toEye = eyeRay / max(distance, 1e-4);
   float ndl = dot(n, uToSun);
   float light = smoothstep(-0.1, 0.2, ndl) * 0.7 + smoothstep(0.45, 0.75, ndl) * 0.3;
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
@@ -93,7 +72,6 @@ void main() {
   color += rim * 0.18 * uAmbientSky;
   float highlight = smoothstep(0.955, 0.985, dot(n, normalize(uToSun + toEye)));
   color += highlight * 0.22 * uSunColor;
-  float distance = length(uCameraPosition - vWorld);
   float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
   outColor = vec4(mix(color, uFogColor, fog), albedo.a);
 }
@@ -171,16 +149,17 @@ uniform vec2 uFogRange;
 uniform float uUseFog;
 out vec4 outColor;
 void main() {
-  vec4 color;
+  // One fetch serves every mode: the rasteriser runs all branches of a mixed batch.
+  vec4 texel = texture(uTexture, vUv);
+  vec4 color = vColor * texel;
   int mode = int(vParams.w + 0.5);
   if (mode == 0) {
     vec2 q = abs(vAux.xy) - vAux.zw + vec2(vParams.x);
     float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vParams.x;
     float coverage = clamp(0.5 - outside / max(fwidth(outside), 1e-4), 0.0, 1.0);
-    color = vColor * texture(uTexture, vUv);
     color.a *= coverage;
   } else if (mode == 1) {
-    float field = texture(uTexture, vUv).a;
+    float field = texel.a;
     float soft = max(fwidth(field) * 0.7, 1e-4);
     float fill = smoothstep(0.5 - soft, 0.5 + soft, field);
     float edge = 0.5 - vParams.x;
@@ -191,8 +170,6 @@ void main() {
     float d = length(vUv * 2.0 - 1.0);
     color = vColor;
     color.a *= 1.0 - smoothstep(0.35, 1.0, d);
-  } else {
-    color = vColor * texture(uTexture, vUv);
   }
   if (uUseFog > 0.5) {
     float distance = length(uCameraPosition - vWorld);

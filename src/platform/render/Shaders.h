@@ -2,13 +2,9 @@
 // GLSL ES 3.00 sources of the renderer's programs.
 namespace qv::shaders {
 
-// Sub-meshes of one mesh whose colours the lit programs take per instance; later sub-meshes share
-// the last colour slot.
-inline constexpr int kLitSlots = 8;
-// Per-instance attributes of the lit programs: the model matrix's four columns, then one colour
-// per slot.
-inline constexpr unsigned kInstanceModelLocation = 4;
-inline constexpr unsigned kInstanceColorLocation = 8;
+// Per-instance attributes of the lit programs: the model matrix's four columns, then the colour.
+inline constexpr unsigned kInstanceModelLocation = 3;
+inline constexpr unsigned kInstanceColorLocation = 7;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kSkyVertex;

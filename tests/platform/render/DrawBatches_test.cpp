@@ -30,13 +30,13 @@ struct Frame {
     batches.Build(frame.items, frame.camera.Projection(16.f / 9) * frame.camera.View(), frame.camera.position);
     return batches.Batches();
   }
-  // Which items each batch draws, by index in the frame, instance by instance (first sub-mesh).
+  // Which items each batch draws, by index in the frame, in drawing order.
   std::vector<std::vector<int>> Draws() {
     std::vector<std::vector<int>> draws;
     for (const MeshBatch& batch : Build()) {
       draws.emplace_back();
       for (const MeshInstance& instance : batches.Instances(batch)) {
-        draws.back().push_back(static_cast<int>(instance.items - frame.items.data()));
+        draws.back().push_back(static_cast<int>(instance.item - frame.items.data()));
       }
     }
     return draws;
@@ -45,7 +45,7 @@ struct Frame {
 
 using Draws = std::vector<std::vector<int>>;
 
-TEST(DrawBatchesTest, OpaqueItemsShareADrawByMeshTextureAndWindingWhateverTheirColour) {
+TEST(DrawBatchesTest, OpaqueItemsShareADrawByMeshTextureAndWindingWhateverTheirColourNearestFirst) {
   MeshCache meshes;
   const auto cell = meshes.HexagonPrism(1, 0.5f);
   const auto door = meshes.Box({2, 3, 0.3f});
@@ -62,13 +62,13 @@ TEST(DrawBatchesTest, OpaqueItemsShareADrawByMeshTextureAndWindingWhateverTheirC
     Draws draws;
   };
   const Case cases[] = {
-      {"cells of two colours and a tint: one draw",
+      {"cells of two colours and a tint: one draw, the nearest first",
        [&](Frame& f) {
-         f.Add(*cell, lilac, {0, 0, 0});
+         f.Add(*cell, lilac, {0, 0, 8});
          f.Add(*cell, mint, {2, 0, 0});
-         f.Add(*cell, lilac, {-2, 0, 0}, 0, colors::red);
+         f.Add(*cell, lilac, {-2, 0, 4}, 0, colors::red);
        },
-       {{0, 1, 2}}},
+       {{1, 2, 0}}},
       {"two meshes interleaved: a draw each, in the order they first appear",
        [&](Frame& f) {
          f.Add(*door, lilac, {0, 0, 0});
@@ -109,9 +109,9 @@ TEST(DrawBatchesTest, OpaqueItemsShareADrawByMeshTextureAndWindingWhateverTheirC
   EXPECT_TRUE(mirrored.batches.Batches()[1].mirrored);
 }
 
-// A character is one mesh with a sub-mesh per material slot, the face textured: its slots make
-// one instance, and characters of the same model and face share one draw.
-TEST(DrawBatchesTest, TheSlotsOfACharacterMakeOneInstanceAndCharactersShareADraw) {
+// A character is one mesh with a sub-mesh per material slot, the face textured: each slot of every
+// character of that model shares one draw, the face one per picture.
+TEST(DrawBatchesTest, EachSlotOfACharacterModelSharesOneDrawAcrossCharacters) {
   MeshBuilder model;
   for (int part = 0; part < 3; ++part) {
     if (part > 0) model.BeginSubMesh();
@@ -119,21 +119,22 @@ TEST(DrawBatchesTest, TheSlotsOfACharacterMakeOneInstanceAndCharactersShareADraw
   }
   const auto body = model.Build("body");
   Material green("Green", Color::Rgb255(80, 220, 120)), blue("Blue", Color::Rgb255(60, 120, 240));
-  Material face("Face");
-  face.SetMainTexture(std::make_shared<Texture>("Smile", Bitmap(2, 2, {250, 250, 250, 255})));
+  Material smile("Smile"), frown("Frown");
+  smile.SetMainTexture(std::make_shared<Texture>("Smile", Bitmap(2, 2, {250, 250, 250, 255})));
+  frown.SetMainTexture(std::make_shared<Texture>("Frown", Bitmap(2, 2, {200, 200, 250, 255})));
 
   Frame f;
   for (int i = 0; i < 3; ++i) {
     const Material& skin = i == 1 ? blue : green;
-    for (int slot = 0; slot < 3; ++slot) f.Add(*body, slot == 1 ? face : skin, {2.f * i, 0, 0}, slot);
+    for (int slot = 0; slot < 3; ++slot) f.Add(*body, slot != 1 ? skin : i == 2 ? frown : smile, {2.f * i, 0, 0}, slot);
   }
-  ASSERT_EQ(f.Draws(), (Draws{{0, 3, 6}}));
-  const MeshBatch& batch = f.batches.Batches()[0];
-  EXPECT_EQ(batch.firstSubMesh, 0);
-  EXPECT_EQ(batch.subMeshCount, 3);
-  EXPECT_EQ(batch.textured, &face);
-  EXPECT_EQ(batch.texturedSubMesh, 1);
-  EXPECT_EQ(f.batches.Instances(batch)[1].items[0].material, &blue) << "each instance keeps its own colours";
+  ASSERT_EQ(f.Draws(), (Draws{{0, 3, 6}, {1, 4}, {2, 5, 8}, {7}}));
+  const auto& batches = f.batches.Batches();
+  EXPECT_EQ(batches[1].subMesh, 1);
+  EXPECT_EQ(batches[1].textured, &smile);
+  EXPECT_EQ(batches[3].textured, &frown);
+  EXPECT_EQ(batches[0].textured, nullptr);
+  EXPECT_EQ(f.batches.Instances(batches[0])[1].item->material, &blue) << "each instance keeps its own colour";
 }
 
 // Blended items are drawn far to near; neighbours in that order that share mesh and texture share

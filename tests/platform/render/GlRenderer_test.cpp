@@ -160,9 +160,9 @@ TEST_F(GlRendererTest, OnlyBoxesWhollyOutsideTheViewAreSkipped) {
   }
 }
 
-// The sub-meshes of one mesh share a draw, with at most one textured among them; each keeps the
-// colour of its own slot.
-TEST_F(GlRendererTest, SubMeshesOfAMeshDrawTogetherInTheirOwnColours) {
+// Copies of a mesh share a draw per sub-mesh and texture, and each copy keeps the colours of its
+// own slots; a textured slot samples its texture.
+TEST_F(GlRendererTest, CopiesOfAMeshShareDrawsAndKeepTheirOwnColours) {
   MeshBuilder model;
   for (int part = 0; part < 3; ++part) {
     if (part > 0) model.BeginSubMesh();
@@ -180,38 +180,34 @@ TEST_F(GlRendererTest, SubMeshesOfAMeshDrawTogetherInTheirOwnColours) {
     const Material* material;
     Channel strongest;
   };
-  struct Case {
-    const char* name;
-    std::vector<Slot> slots;
-    int calls;
-  };
-  const Case cases[] = {
-      {"plain and one textured", {{&red, kRed}, {&pictured, kGreen}, {&blue, kBlue}}, 1},
-      {"the middle slot empty", {{&red, kRed}, {nullptr, kRed}, {&blue, kBlue}}, 2},
-      {"two textured", {{&pictured, kGreen}, {&pictured, kGreen}, {&blue, kBlue}}, 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    RenderFrame frame;
-    frame.camera.position = {0, 0, -10};
+  // Two copies, one above the other, with their slots in different materials.
+  const Slot copies[2][3] = {{{&red, kRed}, {&pictured, kGreen}, {&blue, kBlue}},
+                             {{&blue, kBlue}, {&red, kRed}, {&pictured, kGreen}}};
+  const float heights[2] = {-1.5f, 1.5f};
+  RenderFrame frame;
+  frame.camera.position = {0, 0, -10};
+  for (int copy = 0; copy < 2; ++copy) {
     for (int slot = 0; slot < 3; ++slot) {
-      if (c.slots[slot].material) {
-        frame.items.push_back({.mesh = mesh.get(), .material = c.slots[slot].material, .subMesh = slot});
-      }
+      frame.items.push_back({.mesh = mesh.get(),
+                             .material = copies[copy][slot].material,
+                             .model = glm::translate(Mat4(1.f), Vec3(0, heights[copy], 0)),
+                             .subMesh = slot});
     }
-    renderer->Render(frame);
-    EXPECT_EQ(renderer->Stats().drawCalls, c.calls);
-    const Bitmap image = renderer->Capture();
+  }
+  renderer->Render(frame);
+  EXPECT_EQ(renderer->Stats().meshDraws, 6);
+  EXPECT_EQ(renderer->Stats().drawCalls, 5) << "a call per slot, the middle and last slots split by the texture";
+  const Bitmap image = renderer->Capture();
+  for (int copy = 0; copy < 2; ++copy) {
     for (int slot = 0; slot < 3; ++slot) {
-      if (!c.slots[slot].material) continue;
-      const auto onScreen = frame.camera.WorldToScreen({-3.f + 3 * slot, 0, -1}, Size());
+      const auto onScreen = frame.camera.WorldToScreen({-3.f + 3 * slot, heights[copy], -1}, Size());
       ASSERT_TRUE(onScreen);
       const Rgba8 pixel = image.At(static_cast<int>(onScreen->x), static_cast<int>(onScreen->y));
       const int channels[] = {pixel.r, pixel.g, pixel.b};
-      const int strongest = c.slots[slot].strongest;
+      const int strongest = copies[copy][slot].strongest;
       for (int other = 0; other < 3; ++other) {
         if (other != strongest) {
-          EXPECT_GT(channels[strongest], channels[other] + 40) << "slot " << slot;
+          EXPECT_GT(channels[strongest], channels[other] + 40) << "copy " << copy << ", slot " << slot;
         }
       }
     }

@@ -9,6 +9,7 @@
 
 #include "HudScene.h"
 #include "platform/engine/World.h"
+#include "platform/render/DrawBatches.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/NullRenderer.h"
@@ -145,15 +146,67 @@ TEST_F(RenderSystemTest, FarRenderersDrawTheirLowDetailMesh) {
   renderer.lowDetailMesh = meshes.Box({2, 2, 2});
   renderer.lowDetailDistance = 10;
 
+  const Mesh* fine = renderer.sharedMesh.get();
+  const Mesh* coarse = renderer.lowDetailMesh.get();
+  // The graphics preset scales the distance; 0 always draws the coarse mesh.
   const struct {
+    float detailDistanceScale;
     float distance;
     const Mesh* drawn;
-  } cases[] = {{9.5f, renderer.sharedMesh.get()}, {10.5f, renderer.lowDetailMesh.get()}};
+  } cases[] = {{1, 9.5f, fine}, {1, 10.5f, coarse}, {0.5f, 4.5f, fine}, {0.5f, 5.5f, coarse}, {0, 0.5f, coarse}};
   for (const auto& c : cases) {
+    system.SetQuality({.detailDistanceScale = c.detailDistanceScale});
     model.transform().SetPosition({0, 0, c.distance});
     const RenderFrame& frame = Frame();
     ASSERT_EQ(frame.items.size(), 1u);
-    EXPECT_EQ(frame.items[0].mesh, c.drawn) << "at " << c.distance;
+    EXPECT_EQ(frame.items[0].mesh, c.drawn) << "at " << c.distance << ", scale " << c.detailDistanceScale;
+  }
+}
+
+// Cells of a floor, falling or not, and every character's body slot reach the renderer as items
+// that one draw each can take; the faded cell and the glass stay apart, far to near.
+TEST_F(RenderSystemTest, ObjectsSharingMeshAndMaterialMakeOneDrawMovingOrNot) {
+  GameObject& eye = world.CreateObject("eye");
+  eye.SetTag(SceneCamera::kMainCameraTag);
+  eye.transform().SetPosition({0, 8, -12});
+  eye.transform().SetRotation(Euler(30, 0, 0));
+  eye.AddComponent<SceneCamera>();
+  const auto cell = meshes.HexagonPrism(1, 0.5f);
+  std::vector<Transform*> cells;
+  for (int i = 0; i < 40; ++i) {
+    GameObject& object = world.CreateObject("cell");
+    object.transform().SetPosition({(i % 8) * 1.8f - 7, 0, (i / 8) * 1.6f});
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.sharedMesh = cell;
+    renderer.sharedMaterials = {i % 2 ? red : blue};
+    cells.push_back(&object.transform());
+  }
+  const auto fading = std::make_shared<Material>("fading", Color{1, 1, 1, 0.5f});
+  cells[12]->gameObject().GetComponent<MeshRenderer>()->sharedMaterials = {fading};
+  GameObject& glass = world.CreateObject("glass");
+  glass.transform().SetPosition({0, 1, 2});
+  AddRenderer(glass).sharedMaterials = {fading};
+  const auto body = MeshWithSlots(2);
+  for (int i = 0; i < 5; ++i) {
+    GameObject& character = world.CreateObject("character");
+    character.transform().SetPosition({i * 2.f - 4, 0.5f, 1});
+    auto& renderer = character.AddComponent<MeshRenderer>();
+    renderer.sharedMesh = body;
+    renderer.sharedMaterials = {i % 2 ? red : blue, red};
+  }
+
+  DrawBatches batches;
+  for (int frameNumber = 0; frameNumber < 3; ++frameNumber) {
+    for (int i = 0; i < 40; i += 5) cells[i]->SetPosition(cells[i]->position() - Vec3(0, 0.4f, 0));  // falling
+    const RenderFrame& frame = Frame();
+    batches.Build(frame.items, frame.camera.Projection(640.f / 360) * frame.camera.View(), frame.camera.position);
+    std::vector<std::pair<const Mesh*, size_t>> draws;
+    for (const MeshBatch& batch : batches.Batches()) draws.emplace_back(batch.mesh, batch.instanceCount);
+    const std::vector<std::pair<const Mesh*, size_t>> expected = {
+        {cell.get(), 39}, {body.get(), 5}, {body.get(), 5}, {cell.get(), 1},
+        {glass.GetComponent<MeshRenderer>()->sharedMesh.get(), 1}};
+    ASSERT_EQ(draws, expected) << "frame " << frameNumber;
+    EXPECT_TRUE(batches.Batches()[3].blended && batches.Batches()[4].blended);
   }
 }
 
@@ -247,6 +300,8 @@ TEST_F(RenderSystemTest, ShadowsTakeTheProbedGroundElseTheirOwn) {
     EXPECT_EQ(frame.shadows[0].groundHeight, c.expectedGround);
     EXPECT_EQ(frame.shadows[0].radius, 0.8f);
   }
+  system.SetQuality({.shadows = false});
+  EXPECT_TRUE(Frame().shadows.empty()) << "a preset without shadows";
 }
 
 TEST_F(RenderSystemTest, LabelsShowTheirTextAtTheirObjects) {
