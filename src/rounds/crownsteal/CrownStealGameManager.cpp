@@ -102,13 +102,15 @@ void CrownStealGameManager::CheckGameResult() {
       if (bot && bot->Characters) bots.push_back(bot.Get());
     }
   }
-  // The player's place is left free among the bots.
+  // The player's place is left free among the bots of his own group; the holders' places already
+  // count him when he wears a crown, so the places run from 1 to the number of characters.
+  const bool playerHoldsCrown = player && player->hasCrown;
   for (CrownStealAI* bot : bots) {
     int rank = 1 + (bot->hasCrown ? 0 : totalCrown);
     for (const CrownStealAI* other : bots) {
       if (other != bot && other->hasCrown == bot->hasCrown && other->timeHoldCrown > bot->timeHoldCrown) ++rank;
     }
-    if (rank >= playerRank) ++rank;
+    if (bot->hasCrown == playerHoldsCrown && rank >= playerRank) ++rank;
     if (roster) roster->DinoList[bot->Characters->GetIndex()].Rank = rank;
   }
 

@@ -285,8 +285,8 @@ TEST_F(CrownStealRound, AtTheClockTheHoldersAreReportedLongestHoldFirst) {
   EXPECT_TRUE(game->TimeOver);
   EXPECT_EQ(ranks->playerFinishRank, 20);
   EXPECT_TRUE(Entry(kPlayer).Alive);
-  // Those without a crown rank after every holder, the player's place left free among them.
-  for (int i = 19; i < 25; ++i) EXPECT_EQ(Entry(10 + i).Rank, 22) << i;
+  // Those without a crown rank after every holder, the player among them: 21 comes next.
+  for (int i = 19; i < 25; ++i) EXPECT_EQ(Entry(10 + i).Rank, 21) << i;
 }
 
 TEST_F(CrownStealRound, WithoutACrownAtTheClockThePlayerLosesWithHisLiveRank) {
