@@ -2,7 +2,8 @@
 // One wall row of Block Party. Released, it rises from below along its forward direction (up, as
 // placed in the scene), turns once it reaches the waves' turning height until it travels toward
 // -z, slides across the field at the waves' speed and puts itself away past z -20. Each release
-// starts again from where the scene placed it.
+// starts again from where the scene placed it. It moves and turns in the physics step only, so it
+// takes the same path whatever the frame rate.
 #include "characters/destination/BlockRow.h"
 #include "platform/math/Math.h"
 

@@ -98,6 +98,25 @@ TEST_F(Waves, ARowRisesTurnsToSlideTowardTheNearEdgeAndPutsItselfAway) {
   EXPECT_LT(row.transform().position().z, ObstacleMover::kRetireZ);
 }
 
+// Its wall stands at the same height and faces the same way whatever the frame rate.
+TEST_F(Waves, ARowLevelsOutTheSameAtThirtyAndAtAHundredAndFortyFourFramesASecond) {
+  ObstacleMover& row = AddWave({"Destination", "Untagged"});
+  world.Step(kFrame);
+  std::vector<float> levelled;
+  std::vector<qv::Vec3> heading;
+  for (float frame : {1 / 30.f, 1 / 144.f}) {
+    row.gameObject().SetActive(false);
+    row.gameObject().SetActive(true);
+    row.moveSpeed = 4.25f;  // the waves speed up meanwhile
+    while (row.t < 1) world.Step(frame);
+    levelled.push_back(row.transform().position().y);
+    heading.push_back(row.transform().forward());
+  }
+  EXPECT_NEAR(levelled[0], levelled[1], 1e-4f);
+  EXPECT_GT(levelled[0], row.Height);
+  EXPECT_NEAR(glm::dot(heading[0], heading[1]), 1, 1e-6f);
+}
+
 TEST_F(Waves, BlocksToJumpArePaintedTheFirstColourTheRestOneColourAWaveTheLastWavePairByPair) {
   AddWave({"Destination", "Untagged", "Untagged"});
   AddWave({"Untagged", "Untagged", "Untagged", "Destination"});
