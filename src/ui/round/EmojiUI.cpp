@@ -5,6 +5,8 @@
 #include "characters/ExamplePlayer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/scene/ParticlePlayer.h"
 #include "platform/ui/Button.h"
@@ -97,6 +99,14 @@ void EmojiUI::PlaySlot(size_t slot) {
     btnOpenPanel->interactable = false;
     StartRoutine(UnlockOpenButtonAfter(thresholdInteractButton));
   }
+}
+
+// Paused, nothing the player presses reaches the round.
+void EmojiUI::Update() {
+  if (listEmojiOwned.empty() || !btnOpenPanel || !btnOpenPanel->interactable || qv::Time::TimeScale() <= 0) return;
+  if (!qv::Input::GetActionDown(qv::InputAction::Emote)) return;
+  PlaySlot(nextActionSlot_ % listEmojiOwned.size());
+  ++nextActionSlot_;
 }
 
 qv::Routine EmojiUI::UnlockOpenButtonAfter(float seconds) {

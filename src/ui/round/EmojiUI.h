@@ -1,6 +1,7 @@
 #pragma once
 // The player's emote panel in a round: an open button, a panel of one button per emote slot, and
-// a pause between emotes. Works from its own buttons.
+// a pause between emotes. Works from its own buttons, and from the emote action, which shows the
+// slots' emotes in turn without opening the panel.
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -34,6 +35,7 @@ class EmojiUI : public qv::Component {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnDisable() override;
 
  private:
@@ -42,6 +44,7 @@ class EmojiUI : public qv::Component {
   qv::Routine UnlockOpenButtonAfter(float seconds);
 
   int finishListener = 0;
+  size_t nextActionSlot_ = 0;
 };
 
 }  // namespace quorvix

@@ -6,6 +6,7 @@
 #include "ui/UiFixture.h"
 #include "characters/ExamplePlayer.h"
 #include "platform/render/scene/ParticlePlayer.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "profile/EmojiManager.h"
 #include "profile/KeyGame.h"
@@ -142,6 +143,31 @@ TEST_F(EmojiUITest, PlayingAnEmoteClosesThePanelAndLocksTheOpenButtonForThreeSec
   EXPECT_FALSE(panel->btnOpenPanel->interactable);
   SecondsUntil(23.05);
   EXPECT_TRUE(panel->btnOpenPanel->interactable);
+}
+
+// The emote key shows the slots' emotes in turn, each as a tap on its slot would, with the same
+// wait after it; paused, it shows nothing.
+TEST_F(EmojiUITest, TheEmoteActionShowsTheSlotsInTurn) {
+  CreatePanel(nullptr);
+  SecondsUntil(1);
+  auto tapEmote = [this] {
+    qv::Input::state().PressKey(qv::KeyCode::T);
+    Step();
+    qv::Input::state().ReleaseKey(qv::KeyCode::T);
+    Step();
+  };
+  tapEmote();
+  EXPECT_TRUE(panel->listEmojiOwned[0].particleSystem->gameObject().activeSelf());
+  EXPECT_FALSE(panel->btnOpenPanel->interactable);
+  tapEmote();
+  EXPECT_FALSE(panel->listEmojiOwned[1].particleSystem->gameObject().activeSelf()) << "still waiting";
+  SecondsUntil(4.1);
+  qv::Time::SetTimeScale(0);
+  tapEmote();
+  qv::Time::SetTimeScale(1);
+  EXPECT_FALSE(panel->listEmojiOwned[1].particleSystem->gameObject().activeSelf()) << "paused";
+  tapEmote();
+  EXPECT_TRUE(panel->listEmojiOwned[1].particleSystem->gameObject().activeSelf());
 }
 
 TEST_F(EmojiUITest, FinishingTheRaceRemovesThePanelForTheRestOfTheRound) {
