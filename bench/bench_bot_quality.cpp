@@ -127,7 +127,8 @@ struct RunResult {
 // unfinished bot the longest time it stayed within kStillRadius of one spot.
 class RoundWatcher {
  public:
-  explicit RoundWatcher(std::string roundScene) : roundScene_(std::move(roundScene)) {}
+  RoundWatcher(std::string roundScene, double timelineSeconds, int tracedBot)
+      : roundScene_(std::move(roundScene)), timelineSeconds_(timelineSeconds), tracedBot_(tracedBot) {}
 
   void Observe(qv::World& world) {
     if (result_.outcome != Outcome::Undecided) return;
@@ -152,6 +153,7 @@ class RoundWatcher {
     if (!game_ || game_->waitingForStart) return;
     if (!running_ && !Begin(world, now)) return;
     Sample(now);
+    PrintTimeline(now);
     WatchDoors(now);
     WatchCrowns(world, now);
     if (game_->TimeOver) End(world, now);
@@ -247,6 +249,45 @@ class RoundWatcher {
         ++result_.knownDoorPasses;
       }
     }
+  }
+
+  // Every timelineSeconds_: how many bots are still in and at which heights they stand (to the
+  // nearest 5 units: the floors of a layered arena), the eliminations so far.
+  void PrintTimeline(double now) {
+    if (timelineSeconds_ <= 0 || now - goTime_ < nextTimeline_) return;
+    for (const BotTrack& bot : bots_) {
+      BaseAIController* controller = bot.controller.Get();
+      if (bot.index != tracedBot_ || bot.done || !controller) continue;
+      const qv::Vec3 position = controller->transform().position();
+      const qv::Vec3 destination = controller->GetCurrentDestination();
+      const qv::Transform* ground = GroundOf(*controller);
+      const qv::Vec3 velocity = controller->Motor->BaseVelocity();
+      std::printf("  %5.1f s: bot %d at %.1f %.1f %.1f moving %.1f %.1f %.1f, %s %s, input %.1f, "
+                  "heading for %.1f %.1f %.1f\n",
+                  now - goTime_, bot.index, position.x, position.y, position.z, velocity.x, velocity.y, velocity.z,
+                  controller->Motor->GroundingStatus().isStableOnGround ? "on" : "off",
+                  ground ? ground->gameObject().name().c_str() : "nothing",
+                  qv::Magnitude(controller->motionState._moveInputVector), destination.x, destination.y,
+                  destination.z);
+    }
+    nextTimeline_ += timelineSeconds_;
+    std::vector<std::pair<int, int>> heights;  // height, bots there
+    int in = 0;
+    for (const BotTrack& bot : bots_) {
+      if (bot.done) continue;
+      ++in;
+      const int height = 5 * static_cast<int>(std::lround(bot.controller->transform().position().y / 5));
+      auto at = std::find_if(heights.begin(), heights.end(), [height](const auto& h) { return h.first == height; });
+      if (at == heights.end()) {
+        heights.push_back({height, 1});
+      } else {
+        ++at->second;
+      }
+    }
+    std::sort(heights.begin(), heights.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("  %5.1f s: %2zu out, %2d bots in:", now - goTime_, result_.eliminationSeconds.size(), in);
+    for (const auto& [height, count] : heights) std::printf(" %d at y %d,", count, height);
+    std::printf("\n");
   }
 
   bool Begin(qv::World& world, double now) {
@@ -357,6 +398,9 @@ class RoundWatcher {
   }
 
   std::string roundScene_;
+  double timelineSeconds_ = 0;
+  double nextTimeline_ = 0;
+  int tracedBot_ = -1;  // roster index of a bot whose every step the timeline prints
   bool running_ = false;
   double goTime_ = 0;
   qv::Ref<GameManager> game_;
@@ -372,7 +416,7 @@ class RoundWatcher {
 // One match, from start-up through the lobby to the end of round 1, in a data directory of its own
 // so that no run inherits another's profile.
 RunResult PlayRoundOne(const std::string& map, uint32_t seed, const std::string& assetsDir,
-                       const std::filesystem::path& dataRoot) {
+                       const std::filesystem::path& dataRoot, double timelineSeconds, int tracedBot) {
   const std::filesystem::path dataDir = dataRoot / (map + "-" + std::to_string(seed));
   std::filesystem::remove_all(dataDir);
 
@@ -387,7 +431,7 @@ RunResult PlayRoundOne(const std::string& map, uint32_t seed, const std::string&
   options.autopilot = true;
   options.roundScene = map;
 
-  RoundWatcher watcher(map);
+  RoundWatcher watcher(map, timelineSeconds, tracedBot);
   GameApp app(options);
   app.SetFrameObserver([&watcher](qv::World& world) { watcher.Observe(world); });
   const int exitCode = app.Run();
@@ -707,11 +751,16 @@ int main(int argc, char** argv) {
   int seeds = 20;
   uint32_t firstSeed = 1;
   std::string assetsDir;
+  double timelineSeconds = 0;
+  int tracedBot = -1;
   CLI::App cli{"Bot quality per course map: seeded round-1 races, the real game headless with the autopilot"};
   cli.add_option("--maps", maps, "round scenes to race, comma separated")->delimiter(',');
   cli.add_option("--seeds", seeds, "runs per map")->check(CLI::PositiveNumber);
   cli.add_option("--first-seed", firstSeed, "seed of the first run; the others follow it");
   cli.add_option("--assets", assetsDir, "assets folder to play, instead of the checkout's");
+  cli.add_option("--timeline", timelineSeconds,
+                 "every this many seconds of a round, print where its bots stand and how many are out");
+  cli.add_option("--trace-bot", tracedBot, "with --timeline, also where this bot (roster index) stands and heads");
   CLI11_PARSE(cli, argc, argv);
 
   const std::filesystem::path dataRoot =
@@ -722,7 +771,7 @@ int main(int argc, char** argv) {
     MapSummary summary;
     for (int run = 0; run < seeds; ++run) {
       const uint32_t seed = firstSeed + static_cast<uint32_t>(run);
-      const RunResult result = PlayRoundOne(map, seed, assetsDir, dataRoot);
+      const RunResult result = PlayRoundOne(map, seed, assetsDir, dataRoot, timelineSeconds, tracedBot);
       if (result.outcome == Outcome::NotACourse) {
         std::printf("%s: not a course yet (its scene has no destinations); skipped\n\n", map.c_str());
         break;
