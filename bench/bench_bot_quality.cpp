@@ -46,6 +46,7 @@
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "rounds/hexagon/HexGrid.h"
 #include "rounds/memory/MemoryMatchingManager.h"
 #include "rounds/crownsteal/Crown.h"
 #include "rounds/crownsteal/CrownStealAI.h"
@@ -287,6 +288,11 @@ class RoundWatcher {
     std::sort(heights.begin(), heights.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::printf("  %5.1f s: %2zu out, %2d bots in:", now - goTime_, result_.eliminationSeconds.size(), in);
     for (const auto& [height, count] : heights) std::printf(" %d at y %d,", count, height);
+    for (const HexGrid* grid : grids_) {
+      const auto alive = std::count_if(grid->hexCells.begin(), grid->hexCells.end(),
+                                       [](const auto& cell) { return cell.second.isAlive; });
+      std::printf(" | %s %zd of %zu cells", grid->gameObject().name().c_str(), alive, grid->hexCells.size());
+    }
     std::printf("\n");
   }
 
@@ -306,6 +312,7 @@ class RoundWatcher {
       bots_.back().lastZ = controller->transform().position().z;
     }
     soccer_ = world.FindObjectOfType<SoccerGameManager>();
+    grids_ = world.FindObjectsOfType<HexGrid>();
     destinations_ = world.FindObjectOfType<DestinationManager>();
     if (destinations_ && !soccer_) {
       for (int i = 0; i < static_cast<int>(destinations_->Destinations.size()); ++i) {
@@ -408,6 +415,7 @@ class RoundWatcher {
   std::vector<BotTrack> bots_;
   qv::Ref<DestinationManager> destinations_;
   qv::Ref<SoccerGameManager> soccer_;
+  std::vector<HexGrid*> grids_;  // the floors of a hexagon arena, alive while its scene is
   std::vector<DoorWatch> doors_;
   std::vector<CrownWatch> crowns_;
   RunResult result_;

@@ -63,7 +63,7 @@ qv::Vec2 PlayerAutopilot::HoldJoystick(ExamplePlayer& player) {
   } else if (course) {
     // Steered above.
   } else if (OnFallingFloor(position)) {
-    direction = FallingFloorDirection(position, grounded, false);
+    direction = PausesOnNewGround(*character) ? qv::Vec3(0) : FallingFloorDirection(position, grounded, false);
   } else {
     // A round that knows where it is safe moves the held place there.
     holdRadius_ = kHoldRadius;
@@ -402,6 +402,18 @@ bool PlayerAutopilot::OnFallingFloor(qv::Vec3 position) {
     fallingFloor_ = ground && ground->gameObject().GetComponentInParent<SteppedGround>();
   }
   return fallingFloor_;
+}
+
+bool PlayerAutopilot::PausesOnNewGround(const CharacterController& character) {
+  const qv::GroundingReport& ground = character.Motor->GroundingStatus();
+  if (!ground.isStableOnGround) return false;
+  const qv::Collider* collider = qv::PhysicsSystem::Of(world()).ColliderOf(ground.groundBody);
+  const double now = qv::Time::GameTime();
+  if (collider != steppedOn_) {
+    steppedOn_ = collider;
+    steppedOnAt_ = now;
+  }
+  return now - steppedOnAt_ < kGroundPauseSeconds;
 }
 
 qv::Vec3 PlayerAutopilot::FallingFloorDirection(qv::Vec3 position, bool grounded, bool race) {

@@ -59,6 +59,9 @@ class PlayerAutopilot : public qv::Component {
   static constexpr float kFloorProbeStep = 1.5f;   // metres between the probes along a heading
   static constexpr int kFloorProbes = 3;
   static constexpr float kFinishPull = 1.5f;       // weight of the way to the finish against intact ground
+  // In an arena whose floor falls where stood on: seconds it stands on each new piece of ground,
+  // well inside the time a piece holds after the first touch.
+  static constexpr double kGroundPauseSeconds = 0.7;
 
   // When the feet, rising at jumpUpSpeed under gravity, are above a height `clearance` over the
   // take-off: seconds after take-off. Empty (rise > fall) when the jump does not get that high.
@@ -135,6 +138,9 @@ class PlayerAutopilot : public qv::Component {
   // Floors that fall where stood on: it keeps running, along the heading with the most intact
   // ground ahead, leaning towards its way so far and towards the middle, where lower floors are.
   bool OnFallingFloor(qv::Vec3 position);
+  // A careful player's pause on each new piece of a falling floor: the floor lasts the longer the
+  // slower it is crossed.
+  bool PausesOnNewGround(const CharacterController& character);
   qv::Vec3 FallingFloorDirection(qv::Vec3 position, bool grounded, bool race);
   int IntactAhead(qv::Vec3 position, qv::Vec3 heading, bool plainGroundCounts);
   void TrackVelocity(qv::Vec3 position);
@@ -169,6 +175,8 @@ class PlayerAutopilot : public qv::Component {
   bool findsOwnWay_ = false;  // the course's strategy hands out no points
   qv::Vec3 heading_{0};
   double headingTime_ = -kHeadingSeconds;
+  const qv::Collider* steppedOn_ = nullptr;  // the piece of falling floor last stood on
+  double steppedOnAt_ = 0;
 };
 
 }  // namespace quorvix

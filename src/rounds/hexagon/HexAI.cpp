@@ -15,6 +15,7 @@ void HexAI::Awake() {
   inputs = AICharacterInputs{};
   timer = 0;
   randTime = qv::Random::Range(0.f, kMaxReactionSeconds);
+  care = qv::Random::Range(0.f, 1.f);
 }
 
 void HexAI::OnEnable() {
@@ -43,7 +44,7 @@ void HexAI::Update() {
     const float stepZ = next.z - position.z;
     // No pause before a jump over a hole: the jump needs the run-up.
     if (next != before && stepX * stepX + stepZ * stepZ < kNeighbourReach * kNeighbourReach) {
-      pauseUntil = now + qv::Random::Range(kMinStepPause, kMaxStepPause);
+      pauseUntil = now + qv::Random::Range(kMinStepPause, kMinStepPause + care * (kMaxStepPause - kMinStepPause));
     }
   }
   const bool pausing = now < pauseUntil;
