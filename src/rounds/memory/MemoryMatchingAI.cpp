@@ -1,5 +1,6 @@
 #include "rounds/memory/MemoryMatchingAI.h"
 
+#include <cmath>
 #include <optional>
 
 #include "core/RoundReports.h"
@@ -55,6 +56,13 @@ void MemoryMatchingAI::PickStrollPoint() {
   }
 }
 
+bool MemoryMatchingAI::WellOn(const MemoryTile* tile, qv::Vec3 position) {
+  if (!tile) return false;
+  const qv::Vec3 centre = tile->transform().position();
+  const float reach = MemoryMatchingManager::TileRadius - kAnswerMargin;
+  return std::abs(position.x - centre.x) < reach && std::abs(position.z - centre.z) < reach;
+}
+
 bool MemoryMatchingAI::Strolling() const {
   const MemoryMatchingManager::State state = memoryMatchingManager->CurrentState();
   return state == MemoryMatchingManager::State::Wait || state == MemoryMatchingManager::State::Remember;
@@ -88,14 +96,25 @@ void MemoryMatchingAI::Update() {
         break;
     }
     // Arrived, a bot stands instead of circling its spot and shoving its neighbours; pushed off, it
-    // walks back.
+    // walks back. Its answer is the tile, not the spot: anywhere well on the tile it waits for the
+    // floor to drop.
     const float dx = goal ? goal->x - position.x : 0;
     const float dz = goal ? goal->z - position.z : 0;
-    if (goal && dx * dx + dz * dz > kArrivedRadius * kArrivedRadius) {
+    const bool onAnswer = memoryMatchingManager->CurrentState() == MemoryMatchingManager::State::RunToAnswer &&
+                          WellOn(Characters->answerTile.Get(), position);
+    if (goal && !onAnswer && dx * dx + dz * dz > kArrivedRadius * kArrivedRadius) {
       currentDirection = qv::Normalized(*goal - position);
       moveVector = Characters->GetMotor()->CharacterForward();
-      // Wedged in the crowd while strolling: head somewhere else.
-      if (stuck.Stuck(position, now) && Strolling()) PickStrollPoint();
+      // Wedged in the crowd: strolling, it heads somewhere else; running to its answer, it jumps
+      // over the heads in its way.
+      if (stuck.Stuck(position, now)) {
+        if (Strolling()) {
+          PickStrollPoint();
+        } else if (now > waitTime) {
+          inputs.StartJump = true;
+          waitTime = now + static_cast<float>(qv::Random::Range(1, 5));
+        }
+      }
     } else {
       moveVector = qv::Vec3(0);
     }

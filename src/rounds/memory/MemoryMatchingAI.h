@@ -16,6 +16,8 @@ class MemoryMatchingAI : public BaseAI {
   static constexpr float kFaceMargin = 1;    // units kept inside a tile's square while strolling
   static constexpr float kStrollHeight = 0.5f;
   static constexpr float kArrivedRadius = 0.35f;  // horizontal units from its spot within which a bot stands
+  // Units inside its answer tile's edge a bot's middle must be to stand on it: its feet on the face.
+  static constexpr float kAnswerMargin = 0.8f;
 
   qv::Ref<MemoryMatchingAIController> Characters;
   qv::Vec3 currentDirection{0};
@@ -27,7 +29,7 @@ class MemoryMatchingAI : public BaseAI {
   int currentTurn = -1;
   qv::Vec3 patrolPos{0};
   float waitTime = 0;  // game time before which no jump is taken
-  StuckWatch stuck{1, 2};  // a strolling bot that gains no unit in 2 s picks another point
+  StuckWatch stuck{1, 2};  // a bot that gains no unit in 2 s strolls elsewhere or jumps
 
  protected:
   void Awake() override;
@@ -39,6 +41,7 @@ class MemoryMatchingAI : public BaseAI {
   qv::Routine Patrol();
   void PickStrollPoint();
   bool Strolling() const;
+  static bool WellOn(const MemoryTile* tile, qv::Vec3 position);
 };
 
 }  // namespace quorvix

@@ -37,8 +37,9 @@ void MemoryMatchingAIController::GetNewDestination() {
     const float flat = std::hypot(centre.x - position.x, centre.z - position.z);
     return std::pair(memoryMatchingManager->StandingClaims(*tile), flat);
   };
-  const MemoryTile* tile = *std::min_element(candidates.begin(), candidates.end(),
-                                             [&](const MemoryTile* a, const MemoryTile* b) { return cost(a) < cost(b); });
+  MemoryTile* tile = *std::min_element(candidates.begin(), candidates.end(),
+                                       [&](const MemoryTile* a, const MemoryTile* b) { return cost(a) < cost(b); });
+  answerTile = tile;
   currentDestination = memoryMatchingManager->ClaimStandingSpot(*tile);
 }
 

@@ -16,6 +16,7 @@ class MemoryMatchingAIController : public BaseAIController {
   qv::Vec3 Destination{0};  // only its height is used: the start height
   qv::Ref<MemoryMatchingManager> memoryMatchingManager;
   bool forceJump = false;
+  qv::Ref<MemoryTile> answerTile;  // the tile it runs to this turn, none before the first question
 
   void SetStartPosition(qv::Vec3 position) override;
   void GetNewDestination() override;
