@@ -13,17 +13,14 @@ constexpr float kOppositeLook = -0.99999f;
 
 void CharacterMotion::TurnTowardsLook(qv::MotorDriver& motor, const MotionSettings& settings,
                                       const MotionState& state, qv::Quat& rotation, float deltaTime) {
-  const qv::Vec3 up = motor.CharacterUp();
-  // A look up or down (a bot's target on another floor) turns the character, never tips it: a
-  // tilted capsule comes to rest on edges it could not touch upright.
-  const qv::Vec3 look = qv::Normalized(qv::ProjectOnPlane(state._lookInputVector, up));
-  if (qv::SqrMagnitude(look) > 0 && settings.OrientationSharpness > 0) {
+  if (qv::SqrMagnitude(state._lookInputVector) > 0 && settings.OrientationSharpness > 0) {
+    const qv::Vec3 up = motor.CharacterUp();
     const qv::Vec3 forward = motor.CharacterForward();
     const float share = 1 - std::exp(-settings.OrientationSharpness * deltaTime);
-    qv::Vec3 smoothedLook = qv::Normalized(qv::Slerp(forward, look, share));
+    qv::Vec3 smoothedLook = qv::Normalized(qv::Slerp(forward, state._lookInputVector, share));
     // A look straight behind has no one shortest turn: the slerp may take it through the vertical,
     // which would tip the character (and its camera) over. It turns about its own up instead.
-    if (glm::dot(forward, look) < kOppositeLook) {
+    if (glm::dot(forward, qv::Normalized(state._lookInputVector)) < kOppositeLook) {
       smoothedLook = qv::AngleAxis(180 * share, up) * forward;
     }
     rotation = qv::LookRotation(smoothedLook, up);

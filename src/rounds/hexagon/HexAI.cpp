@@ -53,7 +53,9 @@ void HexAI::Update() {
     waitTime = now + kJumpPauseSeconds;
   } else {
     currentDirection = qv::Normalized(Characters->GetCurrentDestination() - position);
-    inputs.LookVector = currentDirection;
+    // The look stays level: a bot tipped towards a cell on another floor comes to rest on cell
+    // edges it could not touch upright.
+    inputs.LookVector = qv::ProjectOnPlane(currentDirection, qv::axis::up);
     inputs.MoveVector = pausing ? qv::Vec3(0) : Characters->GetMotor()->CharacterForward();
   }
   if (pausing) {

@@ -123,7 +123,8 @@ void MemoryMatchingAI::Update() {
     }
   }
   inputs.MoveVector = moveVector;
-  inputs.LookVector = currentDirection;
+  // Level, or a bot tips towards the height of its stroll point and rests on its neighbours.
+  inputs.LookVector = qv::ProjectOnPlane(currentDirection, qv::axis::up);
   Characters->SetInputs(inputs);
 }
 
