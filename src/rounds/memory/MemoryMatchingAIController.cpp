@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "characters/ArenaRules.h"
 #include "core/PlayerDataManager.h"
 #include "core/RoundReports.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -43,17 +44,13 @@ void MemoryMatchingAIController::GetNewDestination() {
   currentDestination = memoryMatchingManager->ClaimStandingSpot(*tile);
 }
 
-bool MemoryMatchingAIController::ReadyToJump() {
-  if (!forceJump) return false;
-  forceJump = false;
-  return true;
-}
+bool MemoryMatchingAIController::ReadyToJump() { return ArenaRules::TakeJump(forceJump); }
 
 // No checkpoints on the board.
 void MemoryMatchingAIController::OnGroundHit(qv::Collider&, qv::Vec3, qv::Vec3, const qv::HitStabilityReport&) {}
 
 void MemoryMatchingAIController::OnMovementHit(qv::Collider& collider, qv::Vec3, qv::Vec3, qv::HitStabilityReport&) {
-  if (collider.CompareTag(tag()) && qv::Random::Range(0, 100) < rateTriggerJump) forceJump = true;
+  ArenaRules::JumpOnBumpingBot(collider, *this, rateTriggerJump, forceJump);
 }
 
 // In the crowd a bot that jumped often comes to rest on another's shoulder instead of the board; it
