@@ -110,9 +110,8 @@ void MemoryMatchingAI::Update() {
       if (stuck.Stuck(position, now)) {
         if (Strolling()) {
           PickStrollPoint();
-        } else if (now > waitTime) {
+        } else {
           inputs.StartJump = true;
-          waitTime = now + static_cast<float>(qv::Random::Range(1, 5));
         }
       }
     } else {
