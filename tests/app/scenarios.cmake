@@ -161,8 +161,8 @@ qv_match_check(doordash_round_twenty_qualify doordash_round
 # Hexagon in every round: fifty characters start on the large cells and the floors fall away
 # under them until twenty are left (the twenty-first from the top is the last one out); round 2
 # starts the twenty and ends with ten. The seed is one where the autopilot outlasts both floors
-# (it is out first in about half of all seeds), chosen again whenever the motor's results move.
-qv_match_run(hexagon_round Hexagon 9)
+# (it is out first in about a third of all seeds), chosen again whenever the motor's results move.
+qv_match_run(hexagon_round Hexagon 6)
 qv_match_check(hexagon_round_events hexagon_round
   "\"type\":\"round_started\",\"round\":1,\"map\":3,\"scene\":\"Hexagon\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":3")
 qv_match_check(hexagon_round_twenty_survive hexagon_round
@@ -188,7 +188,7 @@ qv_match_check(tilefall_round_twenty_qualify tilefall_round
 # Memory Matching: forty characters start on the board; turn after turn the floor drops under
 # every tile but the asked picture's, until twenty are left, and the player, walking to the asked
 # picture, is among them.
-qv_match_run(memory_round MemoryMatching 1)
+qv_match_run(memory_round MemoryMatching 3)
 qv_match_check(memory_round_events memory_round
   "\"type\":\"round_started\",\"round\":1,\"map\":5,\"scene\":\"MemoryMatching\",\"characters\":40.*\"type\":\"round_over\",\"round\":1,\"map\":5")
 qv_match_check(memory_round_twenty_survive memory_round
