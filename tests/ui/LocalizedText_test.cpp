@@ -47,7 +47,7 @@ TEST_F(LocalizedTextTest, CodeReplacesTheKeyTheSceneNamed) {
   EXPECT_EQ(button.gameObject().GetComponents<LocalizedText>().size(), 1u);
   Speak("fr");
   Step();
-  EXPECT_EQ(button.text, "x2 PRIS \u2713");
+  EXPECT_EQ(button.text, "DOUBL\u00c9 \u2713");
 }
 
 }  // namespace
