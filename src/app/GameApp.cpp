@@ -175,6 +175,12 @@ bool GameApp::OpenWindow(std::string& error) {
   return true;
 }
 
+void GameApp::PublishInput(float frameSeconds) {
+  qv::InputState& input = qv::Input::state();
+  input.SetTyping(qv::UiSystem::Get().IsEditingText());
+  input.Publish(frameSeconds);
+}
+
 // Antialiasing stays as the window opened with it; the rest applies at once.
 void GameApp::ApplyDisplaySettings() {
   if (appliedDisplayRevision_ == DisplaySave::revision()) return;
@@ -268,7 +274,7 @@ int GameApp::RunHeadless() {
   auto* audio = dynamic_cast<qv::NullAudioDevice*>(qv::AudioDevice::Current());
   while (!ReachedEnd()) {
     FeedScriptedInput();
-    qv::Input::state().Publish(kSimulatedFrameSeconds);
+    PublishInput(kSimulatedFrameSeconds);
     world_->Step(kSimulatedFrameSeconds);
     if (audio) audio->Advance(kSimulatedFrameSeconds);
     WaitForWorkerAnswers();
@@ -363,7 +369,7 @@ int GameApp::RunWindowed() {
     }
     FeedScriptedInput();
     ApplyDisplaySettings();
-    qv::Input::state().Publish(frameSeconds);
+    PublishInput(frameSeconds);
     world_->Step(frameSeconds);
     // Backing out closes the top panel first (in a round the same key may pause); with none open,
     // it leaves the game.

@@ -45,6 +45,7 @@ class GameApp {
   void RequestScreenshotAndQuit();
   void FeedScriptedInput();
   void ApplyDisplaySettings();
+  void PublishInput(float frameSeconds);
   bool ApplyRoundScene(std::string& error);
   bool RoundRunning() const;
   // What a window frame took: wall time, and CPU time on the main thread and in the whole process

@@ -266,6 +266,7 @@ void InputState::PublishActions() {
     bool held = padHeld_[pad];
     bool pressed = padDown_[pad];
     for (KeyCode key : binding.keys) {
+      if (typing_ && KeyTypesText(key)) continue;
       held = held || GetKey(key);
       pressed = pressed || GetKeyDown(key);
     }

@@ -55,6 +55,9 @@ class InputState {
 
   const InputBindings& bindings() const { return bindings_; }
   void SetBindings(const InputBindings& bindings) { bindings_ = bindings; }
+  // While a text field takes typing, the keys that type characters are text, not actions (a name
+  // with a J in it does not jump, nor press the panel's main button when press is bound to it).
+  void SetTyping(bool typing) { typing_ = typing; }
 
   // The next key or pad button pressed is taken for a "press a key" prompt: it reaches no other
   // reader, neither as a key nor as an action. TakeCapturedPress hands it over once.
@@ -148,6 +151,7 @@ class InputState {
   ActionFrame actions_;
   bool capturing_ = false;
   std::optional<CapturedPress> captured_;
+  bool typing_ = false;
 };
 
 }  // namespace qv

@@ -45,4 +45,9 @@ std::string_view KeyCodeName(KeyCode key) {
   return "";
 }
 
+bool KeyTypesText(KeyCode key) {
+  return (key >= KeyCode::A && key <= KeyCode::Z) || (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) ||
+         key == KeyCode::Space;
+}
+
 }  // namespace qv

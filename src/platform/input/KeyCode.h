@@ -20,5 +20,7 @@ enum class KeyCode {
 KeyCode KeyCodeFromName(std::string_view name);
 // The first of those names for the key ("return", not "enter"); "" for KeyCode::None.
 std::string_view KeyCodeName(KeyCode key);
+// Letters, digits and the space bar: keys that type a character into a text field.
+bool KeyTypesText(KeyCode key);
 
 }  // namespace qv

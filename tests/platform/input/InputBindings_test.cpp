@@ -111,5 +111,30 @@ TEST(InputBindings, InputStatePublishesActionsThroughTheTable) {
   EXPECT_EQ(input.TakeCapturedPress()->pad, PadButton::West);
 }
 
+// Typing a name is not playing: letters, digits and space are text while a field takes typing,
+// and Escape still backs out.
+TEST(InputBindings, KeysThatTypeTextAreNoActionsWhileTyping) {
+  InputState input;
+  InputBindings bindings = InputBindings::Defaults();
+  bindings.BindKey(InputAction::Press, KeyCode::P);
+  bindings.BindKey(InputAction::Back, KeyCode::Escape);
+  input.SetBindings(bindings);
+  input.SetTyping(true);
+  input.PressKey(KeyCode::P);
+  input.PressKey(KeyCode::Space);
+  input.PressKey(KeyCode::W);
+  input.Publish(kFrame);
+  EXPECT_FALSE(input.GetActionDown(InputAction::Press));
+  EXPECT_FALSE(input.GetActionDown(InputAction::Jump));
+  EXPECT_EQ(input.GetAxisRaw("Vertical"), 0);
+  EXPECT_TRUE(input.GetKeyDown(KeyCode::P)) << "the key itself still reads, for the field";
+  input.PressKey(KeyCode::Escape);
+  input.Publish(kFrame);
+  EXPECT_TRUE(input.GetActionDown(InputAction::Back));
+  input.SetTyping(false);
+  input.Publish(kFrame);
+  EXPECT_TRUE(input.GetAction(InputAction::Press)) << "held P presses again once typing ends";
+}
+
 }  // namespace
 }  // namespace qv
