@@ -52,6 +52,7 @@ DrawBatches::Candidate DrawBatches::MakeCandidate(const DrawItem& item, float di
                   .texture = textured ? textured->MainTexture().get() : nullptr,
                   .alphaCutoff = textured ? textured->AlphaCutoff() : 0,
                   .textureScale = textured ? textured->TextureScale() : Vec2(1, 1),
+                  .edgeBand = item.mesh->Outline().empty() ? 0 : item.material->EdgeBand(),
                   .mirrored = glm::determinant(Mat3(item.model)) < 0},
           .textured = textured,
           .group = 0};
@@ -61,6 +62,7 @@ void DrawBatches::AddBatch(const Candidate& first, bool isBlended) {
   batches.push_back({.mesh = first.key.mesh,
                      .subMesh = first.key.subMesh,
                      .textured = first.textured,
+                     .edgeBand = first.key.edgeBand,
                      .mirrored = first.key.mirrored,
                      .blended = isBlended,
                      .firstInstance = instances.size(),

@@ -25,6 +25,7 @@ struct MeshBatch {
   const Mesh* mesh = nullptr;
   int subMesh = 0;
   const Material* textured = nullptr;  // the material whose texture the batch samples; null: none
+  float edgeBand = 0;  // the materials' (Material::EdgeBand), for meshes with an outline
   bool mirrored = false;  // the model matrices turn faces inside out (negative determinant)
   bool blended = false;
   size_t firstInstance = 0;
@@ -60,6 +61,7 @@ class DrawBatches {
     const Texture* texture;
     float alphaCutoff;
     Vec2 textureScale;
+    float edgeBand;
     bool mirrored;
     bool operator==(const Key&) const = default;
   };

@@ -31,6 +31,9 @@ Vec3 Rgb(Color color, float intensity = 1) { return Vec3(color.r, color.g, color
 struct GlRenderer::Gpu {
   GlProgram litTextured{shaders::kLitVertex, shaders::kLitFragment, "lit textured", "#define TEXTURED\n"};
   GlProgram lit{shaders::kLitVertex, shaders::kLitFragment, "lit"};
+  GlProgram litTexturedBanded{shaders::kLitVertex, shaders::kLitFragment, "lit textured with edges",
+                              "#define TEXTURED\n#define EDGE_BAND\n"};
+  GlProgram litBanded{shaders::kLitVertex, shaders::kLitFragment, "lit with edges", "#define EDGE_BAND\n"};
   GlProgram sky{shaders::kSkyVertex, shaders::kSkyFragment, "sky"};
   GlProgram quad{shaders::kQuadVertex, shaders::kQuadFragment, "quad"};
   GlMeshCache meshes;
@@ -60,7 +63,7 @@ struct GlRenderer::Gpu {
   }
 
   void PrepareLit(const RenderFrame& frame, const Mat4& viewProjection) {
-    for (GlProgram* program : {&litTextured, &lit}) {
+    for (GlProgram* program : {&litTextured, &lit, &litTexturedBanded, &litBanded}) {
       Use(*program);
       program->Set("uViewProjection", viewProjection);
       program->Set("uTexture", 0);
@@ -97,7 +100,8 @@ struct GlRenderer::Gpu {
 
   // One call for all instances of the batch, each at its place in its colour.
   void DrawBatch(const MeshBatch& batch, uint64_t frame) {
-    GlProgram& program = batch.textured ? litTextured : lit;
+    const bool banded = batch.edgeBand > 0;
+    GlProgram& program = batch.textured ? (banded ? litTexturedBanded : litTextured) : (banded ? litBanded : lit);
     Use(program);
     meshes.Bind(*batch.mesh, frame);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -113,6 +117,14 @@ struct GlRenderer::Gpu {
       textures.Bind(batch.textured->MainTexture().get(), frame);
       program.Set("uAlphaCutoff", batch.textured->AlphaCutoff());
       program.Set("uTextureScale", batch.textured->TextureScale());
+    }
+    if (banded) {
+      Vec4 outline[Mesh::kMaxOutlineSides];
+      const auto& sides = batch.mesh->Outline();
+      for (size_t i = 0; i < sides.size(); ++i) outline[i] = Vec4(sides[i].direction, sides[i].offset, 0);
+      program.Set("uOutline", outline, static_cast<int>(sides.size()));
+      program.Set("uOutlineSides", static_cast<int>(sides.size()));
+      program.Set("uEdgeBand", batch.edgeBand);
     }
     // A mirroring model matrix turns clockwise faces anticlockwise on screen.
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
@@ -139,7 +151,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const WindowSettings& settings, s
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(window), std::move(font)));
   const Gpu& gpu = *renderer->gpu;
-  if (!gpu.litTextured.Valid() || !gpu.lit.Valid() || !gpu.sky.Valid() || !gpu.quad.Valid()) return nullptr;
+  for (const GlProgram* program :
+       {&gpu.litTextured, &gpu.lit, &gpu.litTexturedBanded, &gpu.litBanded, &gpu.sky, &gpu.quad}) {
+    if (!program->Valid()) return nullptr;
+  }
   return renderer;
 }
 

@@ -35,6 +35,10 @@ class Material {
   // Pixels whose alpha falls below the cutoff are not drawn (cut-out faces on a body); 0 keeps all.
   float AlphaCutoff() const { return alphaCutoff; }
   void SetAlphaCutoff(float cutoff) { alphaCutoff = cutoff; }
+  // Faces turned up darken within this distance (in mesh units) of the mesh's outline: a lip that
+  // shows where walkable ground ends. 0 draws none.
+  float EdgeBand() const { return edgeBand; }
+  void SetEdgeBand(float width) { edgeBand = width; }
   // Blended materials are drawn after the opaque ones, far to near. A base alpha below 1 blends
   // anyway, so fading a material out needs no mode switch.
   void SetTransparent(bool transparent) { forceTransparent = transparent; }
@@ -47,6 +51,7 @@ class Material {
   std::shared_ptr<const Texture> texture;
   Vec2 textureScale{1, 1};
   float alphaCutoff = 0;
+  float edgeBand = 0;
   bool forceTransparent = false;
 };
 

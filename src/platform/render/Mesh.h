@@ -36,14 +36,26 @@ class Mesh {
   // Never empty: a mesh made without sub-meshes has one covering every index.
   const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
   const Bounds& LocalBounds() const { return bounds; }
+  // The planes of the mesh's upright sides, seen from above: per side its outward direction in x
+  // and z and its distance from the origin along it. Empty for a round or side-less mesh (more
+  // than kMaxOutlineSides directions), which then has no outline to mark.
+  static constexpr int kMaxOutlineSides = 8;
+  struct OutlineSide {
+    Vec2 direction{0};
+    float offset = 0;
+  };
+  const std::vector<OutlineSide>& Outline() const { return outline; }
 
  private:
+  void FindOutline();
+
   std::string name;
   uint64_t id;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<SubMesh> subMeshes;
   Bounds bounds;
+  std::vector<OutlineSide> outline;
 };
 
 }  // namespace qv

@@ -1,7 +1,10 @@
 #include "platform/render/Shaders.h"
 
+#include "platform/render/Mesh.h"
+
 namespace qv::shaders {
 
+static_assert(Mesh::kMaxOutlineSides == 8, "the lit fragment shader's outline has eight sides");
 static_assert(kInstanceModelLocation == 3 && kInstanceColorLocation == 7,
               "the lit vertex shader spells out its instance attributes");
 
@@ -20,7 +23,13 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vBaseColor;
+#ifdef EDGE_BAND
+out vec2 vLocalXz;
+#endif
 void main() {
+#ifdef EDGE_BAND
+  vLocalXz = aPosition.xz;
+#endif
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   mat3 m = mat3(aModel);
@@ -35,7 +44,8 @@ void main() {
 // Toy-like shading: two soft light bands instead of a smooth falloff, a sky/ground ambient so
 // shadowed sides keep their colour, a thin rim and a small hard highlight like plastic.
 // TEXTURED samples the texture and cuts out below the alpha cutoff; without it the program never
-// discards, so the rasteriser can test depth before shading.
+// discards, so the rasteriser can test depth before shading. EDGE_BAND darkens faces turned up
+// near the mesh's outline (uOutline: per side its direction in x and z and its offset).
 const char* const kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
@@ -51,15 +61,27 @@ uniform vec3 uAmbientGround;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+#ifdef EDGE_BAND
+in vec2 vLocalXz;
+uniform vec4 uOutline[8];
+uniform int uOutlineSides;
+uniform float uEdgeBand;
+#endif
 out vec4 outColor;
 void main() {
+  vec3 n = normalize(vNormal);
 #ifdef TEXTURED
   vec4 albedo = vBaseColor * texture(uTexture, vUv);
   if (albedo.a < uAlphaCutoff) discard;
 #else
   vec4 albedo = vBaseColor;
 #endif
-  vec3 n = normalize(vNormal);
+#ifdef EDGE_BAND
+  float toEdge = 1e6;
+  for (int side = 0; side < uOutlineSides; ++side) toEdge = min(toEdge, uOutline[side].z - dot(uOutline[side].xy, vLocalXz));
+  float lip = (1.0 - smoothstep(uEdgeBand * 0.8, uEdgeBand, toEdge)) * smoothstep(0.3, 0.6, n.y);
+  albedo.rgb *= 1.0 - 0.32 * lip;
+#endif
   vec3 eyeRay = uCameraPosition - vWorld;
   float distance = length(eyeRay);
   vec3 toEye = eyeRay / max(distance, 1e-4);

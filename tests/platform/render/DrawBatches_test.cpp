@@ -53,6 +53,9 @@ TEST(DrawBatchesTest, OpaqueItemsShareADrawByMeshTextureAndWindingWhateverTheirC
   Material mint("Mint", Color::Rgb255(180, 240, 210));
   Material pictured("Pictured");
   pictured.SetMainTexture(std::make_shared<Texture>("Face", Bitmap(2, 2, {40, 220, 60, 255})));
+  Material banded("Banded", Color::Rgb255(220, 200, 250));
+  banded.SetEdgeBand(0.3f);
+  const auto ball = meshes.Sphere(0.5f);
   Material otherPicture("Other picture");
   otherPicture.SetMainTexture(std::make_shared<Texture>("Face 2", Bitmap(2, 2, {220, 40, 60, 255})));
 
@@ -85,6 +88,14 @@ TEST(DrawBatchesTest, OpaqueItemsShareADrawByMeshTextureAndWindingWhateverTheirC
          f.Add(*cell, pictured, {3, 0, 0});
        },
        {{0, 3}, {1}, {2}}},
+      {"an edge band apart, except on a mesh without outline",
+       [&](Frame& f) {
+         f.Add(*cell, lilac, {0, 0, 0});
+         f.Add(*cell, banded, {1, 0, 0});
+         f.Add(*ball, lilac, {2, 0, 0});
+         f.Add(*ball, banded, {3, 0, 0});
+       },
+       {{0}, {1}, {2, 3}}},
       {"items outside the view, without material or fully clear draw nothing",
        [&](Frame& f) {
          f.Add(*cell, lilac, {0, 0, -30});

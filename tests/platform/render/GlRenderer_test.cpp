@@ -214,6 +214,37 @@ TEST_F(GlRendererTest, CopiesOfAMeshShareDrawsAndKeepTheirOwnColours) {
   }
 }
 
+// Seen from above, a floor with an edge band is darker along its rim than in its middle; the same
+// floor without one is even.
+TEST_F(GlRendererTest, AnEdgeBandDarkensTheRimOfUpwardFaces) {
+  MeshCache meshes;
+  const auto floor = meshes.Box({8, 1, 8});
+  Material plain("Plain", Color::Rgb255(200, 230, 200));
+  Material banded("Banded", Color::Rgb255(200, 230, 200));
+  banded.SetEdgeBand(0.8f);
+  for (const Material* material : {&plain, &banded}) {
+    RenderFrame frame;
+    frame.camera.position = {0, 12, 0};
+    frame.camera.rotation = Euler(90, 0, 0);
+    frame.items.push_back({.mesh = floor.get(), .material = material});
+    renderer->Render(frame);
+    const Bitmap image = renderer->Capture();
+    const auto pixel = [&](Vec3 at) {
+      const auto onScreen = frame.camera.WorldToScreen(at, Size());
+      EXPECT_TRUE(onScreen);
+      const Rgba8 p = image.At(static_cast<int>(onScreen->x), static_cast<int>(onScreen->y));
+      return p.r + p.g + p.b;
+    };
+    const int middle = pixel({0, 0.5f, 0});
+    const int rim = pixel({3.8f, 0.5f, 0});
+    if (material == &banded) {
+      EXPECT_LT(rim, middle - 60) << "the rim is darker";
+    } else {
+      EXPECT_NEAR(rim, middle, 12) << "no band, no rim";
+    }
+  }
+}
+
 TEST_F(GlRendererTest, ScreenshotIsAPngOfTheViewport) {
   test::DemoScene scene;
   renderer->Render(scene.Frame(Size()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -27,6 +29,41 @@ TEST(MeshCacheTest, EveryShapeIsAvailable) {
                     cache.Cone(1, 1), cache.HexagonPrism(1, 1), cache.Ring(1, 2, 0.1f), cache.Plane({1, 1})}) {
     ASSERT_NE(mesh, nullptr);
     EXPECT_FALSE(mesh->Indices().empty()) << mesh->Name();
+  }
+}
+
+// The outline marks where ground ends: the upright sides of boxes and prisms, bevelled or not;
+// round shapes and flat planes have none.
+TEST(MeshCacheTest, TheOutlineIsTheUprightSidesOfTheShape) {
+  MeshCache cache;
+  struct Case {
+    const char* name;
+    std::shared_ptr<const Mesh> mesh;
+    size_t sides;
+    float nearest;  // the smallest side offset
+    float farthest;
+  };
+  const Case cases[] = {
+      {"box", cache.Box({2, 1, 4}), 4, 1, 2},
+      {"bevelled box", cache.Box({2, 1, 4}, 0.2f), 4, 1, 2},
+      {"hexagon prism", cache.HexagonPrism(1, 0.5f), 6, 0.866f, 0.866f},
+      {"cylinder", cache.Cylinder(1, 1), 0, 0, 0},
+      {"sphere", cache.Sphere(1), 0, 0, 0},
+      {"plane", cache.Plane({4, 4}), 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto& outline = c.mesh->Outline();
+    ASSERT_EQ(outline.size(), c.sides);
+    if (outline.empty()) continue;
+    float nearest = 1e9f, farthest = 0;
+    for (const Mesh::OutlineSide& side : outline) {
+      EXPECT_NEAR(glm::length(side.direction), 1, 1e-4f);
+      nearest = std::min(nearest, side.offset);
+      farthest = std::max(farthest, side.offset);
+    }
+    EXPECT_NEAR(nearest, c.nearest, 1e-3f);
+    EXPECT_NEAR(farthest, c.farthest, 1e-3f);
   }
 }
 

@@ -23,13 +23,15 @@ struct MaterialFile {
   std::string texture;
   Vec2 textureScale{1, 1};
   float alphaCutoff = 0;
+  float edgeBand = 0;
 };
 
 QV_STRUCT(MaterialFile, fields.Add("color", &MaterialFile::color)
                             .Add("transparent", &MaterialFile::transparent)
                             .Add("texture", &MaterialFile::texture)
                             .Add("textureScale", &MaterialFile::textureScale)
-                            .Add("alphaCutoff", &MaterialFile::alphaCutoff));
+                            .Add("alphaCutoff", &MaterialFile::alphaCutoff)
+                            .Add("edgeBand", &MaterialFile::edgeBand));
 
 constexpr const char* kShapeNames = "Box, Sphere, Capsule, Cylinder, Cone, HexagonPrism, Ring, Plane";
 
@@ -143,6 +145,7 @@ std::shared_ptr<Material> RenderAssets::FindMaterial(const std::string& name) {
   material->SetMainTexture(std::move(texture));
   material->SetTextureScale(file.textureScale);
   material->SetAlphaCutoff(file.alphaCutoff);
+  material->SetEdgeBand(file.edgeBand);
   return material;
 }
 
