@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/input/Input.h"
+#include "ui/KeyCaps.h"
 #include "ui/LocalizedText.h"
 
 namespace quorvix {
@@ -12,7 +13,7 @@ void DevicePrompt::Show() {
   auto* text = GetComponent<LocalizedText>();
   if (!text) return;
   const bool pad = qv::Input::lastDevice() == qv::InputState::Device::Gamepad;
-  text->SetKey(pad ? gamepadKey : keyboardKey);
+  text->SetKey(pad ? gamepadKey : keyboardKey, BoundControls(qv::Input::state().bindings(), pad));
 }
 
 }  // namespace quorvix

@@ -1,7 +1,8 @@
 #pragma once
 // Names the controls of the device the player last used: the text of `keyboardKey` while keys and
 // mouse lead, of `gamepadKey` once a pad is used, switching back and forth as the player does.
-// Sits beside the LocalizedText it steers.
+// Sits beside the LocalizedText it steers, and fills its {RUN}, {JUMP}, {PAUSE} and {CAMERA} with
+// the keys or buttons they are bound to.
 #include <string>
 
 #include "platform/engine/Component.h"

@@ -1,8 +1,6 @@
 #include "ui/lobby/ControlsPage.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/input/Input.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "profile/BindingSave.h"
+#include "ui/KeyCaps.h"
 #include "ui/lobby/BindingRow.h"
 
 namespace quorvix {
@@ -32,49 +31,7 @@ std::string ActionLabel(qv::InputAction action) {
   return qv::LocalizationTable::Current().Get(kActionLabels[static_cast<size_t>(action)]);
 }
 
-std::string KeyCap(qv::KeyCode key) {
-  switch (key) {
-    case qv::KeyCode::UpArrow: return "↑";
-    case qv::KeyCode::DownArrow: return "↓";
-    case qv::KeyCode::LeftArrow: return "←";
-    case qv::KeyCode::RightArrow: return "→";
-    default: break;
-  }
-  std::string name(qv::KeyCodeName(key));
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return name;
-}
-
 }  // namespace
-
-std::string ControlsPage::KeyCaps(const std::vector<qv::KeyCode>& keys) {
-  std::string caps;
-  for (qv::KeyCode key : keys) {
-    if (!caps.empty()) caps += " / ";
-    caps += KeyCap(key);
-  }
-  return caps;
-}
-
-// The names printed on the most common pads.
-std::string ControlsPage::ButtonCap(qv::PadButton button) {
-  switch (button) {
-    case qv::PadButton::South: return "A";
-    case qv::PadButton::East: return "B";
-    case qv::PadButton::West: return "X";
-    case qv::PadButton::North: return "Y";
-    case qv::PadButton::Back: return "BACK";
-    case qv::PadButton::Start: return "START";
-    case qv::PadButton::LeftShoulder: return "LB";
-    case qv::PadButton::RightShoulder: return "RB";
-    case qv::PadButton::DPadUp: return "D-PAD ↑";
-    case qv::PadButton::DPadDown: return "D-PAD ↓";
-    case qv::PadButton::DPadLeft: return "D-PAD ←";
-    case qv::PadButton::DPadRight: return "D-PAD →";
-    case qv::PadButton::Count: break;
-  }
-  return "";
-}
 
 std::string ControlsPage::Describe(const qv::InputBindings& after, qv::InputAction action,
                                    const qv::BindingChange& change, bool pad) {

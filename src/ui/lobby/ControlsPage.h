@@ -27,9 +27,6 @@ class ControlsPage : public qv::Component {
   qv::Ref<qv::Text> txtMessage;
   qv::Ref<qv::Button> btnReset;
 
-  // What a row shows for a key or a pad button: "SPACE", "W / ↑", "A", "D-PAD ↑".
-  static std::string KeyCaps(const std::vector<qv::KeyCode>& keys);
-  static std::string ButtonCap(qv::PadButton button);
   // The page's line after a change: the new binding, or the swap it made.
   static std::string Describe(const qv::InputBindings& after, qv::InputAction action, const qv::BindingChange& change,
                               bool pad);

@@ -85,8 +85,8 @@ TEST_F(ControlsPageTest, TheAwaitedPressReachesNothingElseAndAWaitCanBeLeft) {
   Row(2).keyButton->onClick.Invoke();
   Step();
   TapKey(qv::KeyCode::Escape);
-  EXPECT_EQ(Row(2).keyLabel->text, "ESCAPE");
-  EXPECT_EQ(page->txtMessage->text, "ESCAPE was on PAUSE: swapped, PAUSE now uses T.");
+  EXPECT_EQ(Row(2).keyLabel->text, "ESC");
+  EXPECT_EQ(page->txtMessage->text, "ESC was on PAUSE: swapped, PAUSE now uses T.");
 
   Row(0).keyButton->onClick.Invoke();
   Step();
