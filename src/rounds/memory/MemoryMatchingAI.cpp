@@ -106,12 +106,13 @@ void MemoryMatchingAI::Update() {
       currentDirection = qv::Normalized(*goal - position);
       moveVector = Characters->GetMotor()->CharacterForward();
       // Wedged in the crowd: strolling, it heads somewhere else; running to its answer, it jumps
-      // over the heads in its way.
+      // over the heads in its way and makes for another tile of the same answer.
       if (stuck.Stuck(position, now)) {
         if (Strolling()) {
           PickStrollPoint();
         } else {
           inputs.StartJump = true;
+          Characters->TakeAnotherTile();
         }
       }
     } else {

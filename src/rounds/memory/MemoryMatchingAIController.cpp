@@ -28,7 +28,17 @@ void MemoryMatchingAIController::SetStartPosition(qv::Vec3 position) {
 void MemoryMatchingAIController::GetNewDestination() {
   if (!memoryMatchingManager) return;
   const bool right = memoryMatchingManager->GetRateAnswerTrue() > qv::Random::Range(0.f, 1.f);
-  const std::vector<MemoryTile*> candidates = memoryMatchingManager->GetListAnswer(right);
+  TakeTile(memoryMatchingManager->GetListAnswer(right), nullptr);
+}
+
+void MemoryMatchingAIController::TakeAnotherTile() {
+  if (!memoryMatchingManager || !answerTile) return;
+  const bool right = answerTile->memoryTileType == memoryMatchingManager->rightType;
+  TakeTile(memoryMatchingManager->GetListAnswer(right), answerTile.Get());
+}
+
+void MemoryMatchingAIController::TakeTile(std::vector<MemoryTile*> candidates, const MemoryTile* leaving) {
+  if (candidates.size() > 1) std::erase(candidates, leaving);
   if (candidates.empty()) return;
   // Of the chosen kind of tile, the nearest of those the fewest bots are heading for: the crowd
   // spreads over the board and crosses it as little as it can.

@@ -2,6 +2,8 @@
 // The Memory Matching bot's controller: when the question comes it runs to a tile with the asked
 // picture, or, the more often the harder the turn, to a wrong one; it jumps now and then when it
 // bumps into another bot. A fall below -60 puts it out of the round; there is no respawn.
+#include <vector>
+
 #include "characters/BaseAIController.h"
 #include "platform/engine/Object.h"
 #include "rounds/memory/MemoryMatchingManager.h"
@@ -20,6 +22,9 @@ class MemoryMatchingAIController : public BaseAIController {
 
   void SetStartPosition(qv::Vec3 position) override;
   void GetNewDestination() override;
+  // Held off its tile by the crowd: a place on another tile of the same answer (the same tile
+  // when it is the only one).
+  void TakeAnotherTile();
   bool ReadyToJump() override;
   qv::Vec3 GetCurrentDirection() override { return Destination; }
   void OnGroundHit(qv::Collider& collider, qv::Vec3 normal, qv::Vec3 point,
@@ -30,6 +35,9 @@ class MemoryMatchingAIController : public BaseAIController {
  protected:
   void Start() override;
   void RespawnCheck() override;
+
+ private:
+  void TakeTile(std::vector<MemoryTile*> candidates, const MemoryTile* leaving);
 };
 
 }  // namespace quorvix
