@@ -16,7 +16,9 @@ namespace qv {
 
 PhysicsSystem& PhysicsSystem::Of(World& world) {
   if (auto* system = world.GetSystem<PhysicsSystem>()) return *system;
-  return world.AddSystem<PhysicsSystem>();
+  PhysicsSystem& added = world.AddSystem<PhysicsSystem>();
+  world.scenes().AddSceneLoadedListener(added.sceneListener_, [&added](const Scene&) { added.physics_.Restack(); });
+  return added;
 }
 
 PhysicsSystem& PhysicsSystem::Current() { return Of(World::Current()); }

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/engine/System.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -50,6 +51,7 @@ class PhysicsSystem : public System {
   void WarnAboutStackedBodies();
 
   PhysicsWorld physics_;
+  Object sceneListener_;
   std::vector<Collider*> colliders_;  // enabled ones, in enable order
   std::vector<MotorDriver*> motors_;
   std::vector<PhysicsMover*> movers_;

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "platform/log/Log.h"
@@ -258,7 +259,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
   uint32_t index;
   if (!impl_->freeSlots.empty()) {
-    index = impl_->freeSlots.back();
+    index = impl_->freeSlots.back();  // the smallest: the list runs from largest to smallest
     impl_->freeSlots.pop_back();
   } else {
     index = static_cast<uint32_t>(impl_->bodies.size());
@@ -297,7 +298,8 @@ void PhysicsWorld::DestroyBody(BodyId body) {
   uint32_t generation = record->generation;
   *record = BodyRecord{};
   record->generation = generation;
-  impl_->freeSlots.push_back(body.index);
+  std::vector<uint32_t>& free = impl_->freeSlots;
+  free.insert(std::lower_bound(free.begin(), free.end(), body.index, std::greater<>()), body.index);
   std::erase_if(triggerPairs_, [&](const auto& pair) { return pair.first == body || pair.second == body; });
 }
 
@@ -596,6 +598,16 @@ float PhysicsWorld::PenetrationDepth(Vec3 point0, Vec3 point1, float radius, con
     if (contact.found) deepest = std::max(deepest, -contact.bestDistance);
   }
   return deepest;
+}
+
+void PhysicsWorld::Restack() {
+  for (BodyRecord& record : impl_->bodies) {
+    if (record.alive) impl_->RemoveFromWorld(record);
+  }
+  impl_->broadphase.resetPool(&impl_->dispatcher);  // with no proxies left it starts over
+  for (BodyRecord& record : impl_->bodies) {
+    if (record.alive) impl_->AddToWorld(record);
+  }
 }
 
 void PhysicsWorld::Step(float deltaTime) {

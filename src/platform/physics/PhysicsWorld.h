@@ -25,7 +25,8 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // Bodies. Operations on a stale or invalid id do nothing and read as defaults.
+  // Bodies. Operations on a stale or invalid id do nothing and read as defaults. A new body takes
+  // the smallest free id, so ids follow from the bodies alive, not from those that came and went.
   BodyId CreateBody(const BodyDesc& desc);
   void DestroyBody(BodyId body);
   bool IsAlive(BodyId body) const;
@@ -64,6 +65,10 @@ class PhysicsWorld {
 
   Vec3 gravity() const { return gravity_; }
   void SetGravity(Vec3 gravity);
+  // Puts every body back into a fresh broadphase, in id order: what the world does from here on
+  // depends on the bodies in it alone, not on what the process simulated before (so a match
+  // replays alike in a new process). Called as each scene has loaded.
+  void Restack();
 
   const LayerMatrix& layers() const { return layers_; }
   void SetLayerCollision(int layerA, int layerB, bool collide);
