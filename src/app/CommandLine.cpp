@@ -75,6 +75,16 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         const bool address = value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
         return address || value == "local" ? std::string() : std::string("expected http(s)://HOST:PORT or local");
       });
+  auto* replayOption =
+      cli.add_option("--replay", options.replay,
+                     "Play back a recorded match (a replay from the data directory's replays folder), in a window or headless")
+          ->check(CLI::ExistingFile);
+  // A replay brings its own start: seed, preferences, remote values and how the run was set up.
+  for (const char* ownStart : {"--seed", "--data-dir", "--seconds", "--scene", "--offline", "--remote-config",
+                               "--screenshot", "--matches", "--autopilot", "--round-scene", "--ads", "--notifications",
+                               "--leaderboard", "--show-leaderboard", "--rename", "--input-script", "--language"}) {
+    replayOption->excludes(cli.get_option(ownStart));
+  }
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -33,6 +33,7 @@ struct AppOptions {
   std::optional<std::string> rename;  // the lobby's name panel takes this name when it starts
   std::string inputScript;  // keys, typing and clicks at given moments (ScriptedInput)
   std::string leaderboard;  // a leaderboard server's address, or "local": kept as the setting for later runs
+  std::string replay;       // a recorded match to play back instead of a run of one's own
 };
 
 // The parsed options, or the exit code when the program should stop (after --help: 0; after an

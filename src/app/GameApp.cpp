@@ -6,10 +6,19 @@
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
+#include <cstring>
 #include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "app/MatchDriver.h"
 #include "app/PlatformServices.h"
+#include "app/ReplayPlayer.h"
+#include "core/MatchReplay.h"
 #include "characters/PlayerAutopilot.h"
 #include "core/GameManager.h"
 #include "core/ScenesManager.h"
@@ -30,6 +39,7 @@
 #include "platform/services/device/DataDirectory.h"
 #include "platform/services/notifications/LocalNotificationService.h"
 #include "platform/services/notifications/NotificationDeliverySystem.h"
+#include "platform/services/locale/LocalizationTable.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "platform/ui/UiSystem.h"
 #include "profile/DisplaySave.h"
@@ -56,9 +66,15 @@ int ResolveScene(const qv::SceneManager& scenes, const std::string& text) {
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+  MatchReplay::watchAgain = {};
   FinishPlatformServices();
+  recorder_.reset();
   world_.reset();
   qv::EventStream::Close();
+  if (!replayHome_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(replayHome_, ignored);
+  }
 }
 
 int GameApp::Run() {
@@ -69,7 +85,8 @@ int GameApp::Run() {
       qv::log::Error(error);
       return 2;
     }
-    const int exitCode = options_.headless ? RunHeadless() : RunWindowed();
+    const int exitCode = player_ ? RunReplay() : options_.headless ? RunHeadless() : RunWindowed();
+    if (recorder_) recorder_->Finish();
     world_->NotifyApplicationQuit();
     if (exitCode == 0 && qv::EventStream::WriteFailed()) return 1;  // the record of the run is not whole
     return exitCode;
@@ -108,9 +125,55 @@ int GameApp::ListNotifications() const {
   return 0;
 }
 
+bool GameApp::PrepareReplay(std::optional<qv::Replay>& replay, std::string& error) {
+  ReplayPlayer::Settings settings;
+  try {
+    replay = qv::ReadReplay(options_.replay);
+    settings = ReplayPlayer::Check(*replay, options_.replay);
+  } catch (const qv::ReplayError& failure) {
+    error = std::string("cannot play the replay: ") + failure.what();
+    return false;
+  }
+  char scratch[] = "/tmp/quorvix-replay-XXXXXX";
+  if (!mkdtemp(scratch)) {
+    error = "cannot make a scratch folder for the replay in /tmp";
+    return false;
+  }
+  replayHome_ = scratch;
+  const std::filesystem::path console = replayHome_ / "console.json";
+  std::ofstream(console) << replay->remoteValues.dump();
+  options_.seed = replay->runSeed;
+  options_.dataDir = replayHome_.string();
+  options_.remoteConfig = console.string();
+  options_.autopilot = settings.autopilot;
+  options_.ads = settings.ads;
+  options_.offline = settings.offline;
+  options_.language = settings.language;
+  options_.leaderboard = "local";  // a replay never reaches the player's board
+  if (settings.roundScene >= 0) options_.roundScene = std::to_string(settings.roundScene);
+  return true;
+}
+
+nlohmann::json GameApp::RecordedSettings() const {
+  ReplayPlayer::Settings settings;
+  settings.autopilot = options_.autopilot;
+  settings.ads = options_.ads;
+  settings.adsAutoClose = options_.headless;
+  settings.offline = options_.offline;
+  settings.roundScene = ScenesManager::forcedRoundScene;
+  settings.language = qv::LocalizationTable::Current().Language();
+  return ReplayPlayer::Write(settings);
+}
+
 bool GameApp::SetUp(std::string& error) {
   qv::LogLevel level;
   if (qv::log::ParseLevel(options_.logLevel, level)) qv::log::SetLevel(level);
+  std::optional<qv::Replay> replay;
+  std::optional<ReplayServices> replayServices;
+  if (!options_.replay.empty()) {
+    if (!PrepareReplay(replay, error)) return false;
+    replayServices = ReplayServices{replay->prefs, ReplayPlayer::Check(*replay, options_.replay).adsAutoClose};
+  }
   qv::Random::InitState(options_.seed);
 
   std::filesystem::path assets = options_.assetsDir.empty() ? QV_DEFAULT_ASSETS_DIR : options_.assetsDir;
@@ -118,9 +181,9 @@ bool GameApp::SetUp(std::string& error) {
     error = "the assets folder '" + assets.string() + "' does not exist (give it with --assets DIR)";
     return false;
   }
-  if (!InstallPlatformServices(options_, assets, error)) return false;
+  if (!InstallPlatformServices(options_, assets, error, replayServices ? &*replayServices : nullptr)) return false;
   if (!options_.eventsFile.empty() && !qv::EventStream::Open(options_.eventsFile, error)) return false;
-  if (!options_.headless && !OpenWindow(error)) return false;
+  if (!options_.headless && !OpenWindow(error, replay ? replay->screen : qv::Vec2(0))) return false;
 
   renderAssets_ = &qv::InstallAssetResolvers(assets);
   world_ = std::make_unique<qv::World>();
@@ -138,7 +201,19 @@ bool GameApp::SetUp(std::string& error) {
       return false;
     }
   }
-  if (options_.matches > 0) world_->AddSystem<MatchDriver>(*world_, options_.matches, options_.doubleRewards);
+  if (replay) {
+    if (!renderer_) qv::UiSystem::Get().SetScreenSize(replay->screen);
+    player_ = &world_->AddSystem<ReplayPlayer>(*world_, std::move(*replay));
+  } else {
+    recorder_ = std::make_unique<ReplayRecorder>(
+        *world_, qv::DataDirectory::Locate(options_.dataDir).Root() / ReplayRecorder::kFolder, options_.seed,
+        RecordedSettings());
+    MatchReplay::watchAgain = [this] { WatchAgain(); };
+  }
+  if (options_.matches > 0) {
+    auto& driver = world_->AddSystem<MatchDriver>(*world_, options_.matches, options_.doubleRewards);
+    driver.onPress = [this](std::string_view press) { recorder_->NotePress(press); };
+  }
   world_->scenes().SetErrorHandler([this](const std::string& message) {
     if (fatalError_.empty()) fatalError_ = message;
   });
@@ -151,7 +226,7 @@ bool GameApp::SetUp(std::string& error) {
   return StartFirstScene(error);
 }
 
-bool GameApp::OpenWindow(std::string& error) {
+bool GameApp::OpenWindow(std::string& error, qv::Vec2 size) {
   font_ = qv::FontAtlas::Load();
   if (!font_) {
     error = "cannot load the interface font " + std::string(qv::kDefaultFontPath);
@@ -162,6 +237,11 @@ bool GameApp::OpenWindow(std::string& error) {
   settings.vsync = options_.screenshotFile.empty();
   settings.fullscreen = DisplaySave::settings().fullScreen;
   settings.multisamples = DisplaySave::MultisamplesOf(DisplaySave::settings().preset);
+  if (size.x > 0 && size.y > 0) {  // a replay's clicks land where they did on the screen it was recorded on
+    settings.width = static_cast<int>(size.x);
+    settings.height = static_cast<int>(size.y);
+    settings.fullscreen = false;  // a replay shows beside the game
+  }
   std::unique_ptr<qv::GlRenderer> renderer = qv::GlRenderer::Create(settings, font_);
   if (!renderer) {
     error = "cannot open a window with OpenGL ES 3.0 (see the log above); --headless runs without one";
@@ -275,7 +355,9 @@ int GameApp::RunHeadless() {
   while (!ReachedEnd()) {
     FeedScriptedInput();
     PublishInput(kSimulatedFrameSeconds);
+    recorder_->BeforeStep(kSimulatedFrameSeconds);
     world_->Step(kSimulatedFrameSeconds);
+    recorder_->AfterStep();
     if (audio) audio->Advance(kSimulatedFrameSeconds);
     WaitForWorkerAnswers();
     if (!fatalError_.empty()) {
@@ -348,6 +430,60 @@ void GameApp::PrintRoundFrameRate() {
   roundCost_ = {};
 }
 
+int GameApp::RunReplay() {
+  auto* audio = dynamic_cast<qv::NullAudioDevice*>(qv::AudioDevice::Current());
+  const auto started = std::chrono::steady_clock::now();
+  double played = 0;
+  float frameSeconds = 0;
+  while (true) {
+    if (events_) {
+      const qv::EventPump::Result pumped = events_->Pump();
+      if (pumped.quitRequested) break;
+      if (pumped.resizedPixels) qv::UiSystem::Get().SetScreenSize(*pumped.resizedPixels);
+    }
+    if (!player_->BeginFrame(frameSeconds)) break;
+    world_->Step(frameSeconds);
+    if (audio) audio->Advance(frameSeconds);
+    WaitForWorkerAnswers();
+    if (!fatalError_.empty()) {
+      qv::log::Error(fatalError_);
+      return 1;
+    }
+    played += frameSeconds;
+    if (!options_.headless || options_.speed == RunSpeed::Realtime) {
+      std::this_thread::sleep_until(started + std::chrono::duration<double>(played));
+    }
+  }
+  qv::log::Info("The replay is over");
+  return 0;
+}
+
+void GameApp::WatchAgain() {
+  if (std::optional<std::filesystem::path> saved = recorder_->SaveNow()) lastReplay_ = *saved;
+  if (!lastReplay_) return;
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) {
+    qv::log::Error("Cannot find the game's own program to play the replay: ", error.message());
+    return;
+  }
+  std::vector<std::string> arguments = {self.string(), "--replay", lastReplay_->string(), "--log-level",
+                                        options_.logLevel};
+  if (!options_.assetsDir.empty()) arguments.insert(arguments.end(), {"--assets", options_.assetsDir});
+  if (options_.headless) arguments.push_back("--headless");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  while (waitpid(-1, nullptr, WNOHANG) > 0) {
+  }  // replays watched before and closed since
+  pid_t child = 0;
+  if (const int failed = posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), environ); failed != 0) {
+    qv::log::Error("Cannot start the replay of ", lastReplay_->string(), ": ", std::strerror(failed));
+    return;
+  }
+  qv::log::Info("Watching the match again: ", lastReplay_->string());
+}
+
 int GameApp::RunWindowed() {
   const bool screenshot = !options_.screenshotFile.empty();
   auto last = std::chrono::steady_clock::now();
@@ -370,7 +506,9 @@ int GameApp::RunWindowed() {
     FeedScriptedInput();
     ApplyDisplaySettings();
     PublishInput(frameSeconds);
+    recorder_->BeforeStep(frameSeconds);
     world_->Step(frameSeconds);
+    recorder_->AfterStep();
     // Backing out closes the top panel first (in a round the same key may pause); with none open,
     // it leaves the game.
     const qv::KeyboardNavigation& keyboard = qv::UiSystem::Get().keyboard();

@@ -2,12 +2,14 @@
 // Owns one run of the game: the platform services chosen by the options, the world, and the frame
 // loop (simulated frames when headless, the window's frames otherwise).
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ReplayRecorder.h"
 #include "app/ScriptedInput.h"
 #include "platform/engine/World.h"
 #include "platform/input/EventPump.h"
@@ -19,6 +21,7 @@
 namespace quorvix {
 
 class GameManager;
+class ReplayPlayer;
 
 class GameApp {
  public:
@@ -35,7 +38,14 @@ class GameApp {
 
  private:
   bool SetUp(std::string& error);
-  bool OpenWindow(std::string& error);
+  // Reads and checks the replay to play and sets the run up as it was recorded, in a scratch data
+  // folder; false, with the reason, when it cannot be played.
+  bool PrepareReplay(std::optional<qv::Replay>& replay, std::string& error);
+  nlohmann::json RecordedSettings() const;
+  int RunReplay();
+  // Writes the match under way and plays it in a process of its own, beside this one.
+  void WatchAgain();
+  bool OpenWindow(std::string& error, qv::Vec2 size);
   void AddSystems();
   bool StartFirstScene(std::string& error);
   int ListNotifications() const;
@@ -69,6 +79,10 @@ class GameApp {
   qv::RenderAssets* renderAssets_ = nullptr;  // process-wide, installed once
   std::unique_ptr<qv::World> world_;
   std::optional<ScriptedInput> scriptedInput_;
+  std::unique_ptr<ReplayRecorder> recorder_;  // every run but a replay's records its matches
+  ReplayPlayer* player_ = nullptr;            // a system of the world while a replay plays
+  std::filesystem::path replayHome_;          // the scratch data folder of a replay's playback
+  std::optional<std::filesystem::path> lastReplay_;
   qv::Object sceneListener_;
   FrameObserver frameObserver_;
   std::string fatalError_;

@@ -18,21 +18,6 @@ constexpr double kSummarySeconds = 12.0;
 constexpr double kResultSeconds = 8.0;
 constexpr double kDoubleRewardSeconds = 3.0;  // once the reward panel has slid in
 
-void PressPlay() {
-  if (ScenesManager* scenes = ScenesManager::Instance()) scenes->Load1stPhase();
-}
-
-void PressNextRound() {
-  if (BoxPool* summary = qv::World::Current().FindObjectOfType<BoxPool>()) summary->OnClickNextRound();
-}
-
-void PressNextGame() {
-  if (EndSceneScript* result = qv::World::Current().FindObjectOfType<EndSceneScript>()) result->OnClickLoadNextGame();
-}
-
-void PressMenu() {
-  if (EndSceneScript* result = qv::World::Current().FindObjectOfType<EndSceneScript>()) result->OnClickMenu();
-}
 }  // namespace
 
 MatchDriver::MatchDriver(qv::World& world, int matches, bool doubleRewards)
@@ -41,6 +26,36 @@ MatchDriver::MatchDriver(qv::World& world, int matches, bool doubleRewards)
 }
 
 MatchDriver::~MatchDriver() { qv::EventStream::SetListener({}); }
+
+bool MatchDriver::Press(std::string_view name) {
+  qv::World& world = qv::World::Current();
+  if (name == "play") {
+    if (ScenesManager* scenes = ScenesManager::Instance()) scenes->Load1stPhase();
+  } else if (name == "next_game") {
+    if (EndSceneScript* result = world.FindObjectOfType<EndSceneScript>()) result->OnClickLoadNextGame();
+  } else if (name == "next_round") {
+    if (BoxPool* summary = world.FindObjectOfType<BoxPool>()) summary->OnClickNextRound();
+  } else if (name == "double_reward") {
+    if (EndSceneScript* result = world.FindObjectOfType<EndSceneScript>()) result->OnClickTwiceReward();
+  } else if (name == "menu") {
+    if (EndSceneScript* result = world.FindObjectOfType<EndSceneScript>()) result->OnClickMenu();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool MatchDriver::Knows(std::string_view name) {
+  for (const char* known : {"play", "next_game", "next_round", "double_reward", "menu"}) {
+    if (name == known) return true;
+  }
+  return false;
+}
+
+void MatchDriver::PressNow(std::string_view press) {
+  if (onPress) onPress(press);
+  Press(press);
+}
 
 void MatchDriver::OnEvent(const nlohmann::ordered_json& event) {
   const std::string type = event.value("type", "");
@@ -64,10 +79,10 @@ void MatchDriver::OnEvent(const nlohmann::ordered_json& event) {
   }
 }
 
-void MatchDriver::PressWhenReady(double waitSeconds, const qv::TimeState& time, void (*press)()) {
+void MatchDriver::PressWhenReady(double waitSeconds, const qv::TimeState& time, std::string_view press) {
   if (pressed_ || time.time - sceneStart_ < waitSeconds) return;
   pressed_ = true;
-  press();
+  PressNow(press);
 }
 
 void MatchDriver::Frame(const qv::TimeState& time) {
@@ -84,19 +99,19 @@ void MatchDriver::Frame(const qv::TimeState& time) {
       world_.RequestQuit();
       return;
     }
-    PressWhenReady(kLobbySeconds, time, PressPlay);
+    PressWhenReady(kLobbySeconds, time, "play");
   } else if (scene.name == ScenesManager::KnockOut) {
-    PressWhenReady(kSummarySeconds, time, PressNextRound);
+    PressWhenReady(kSummarySeconds, time, "next_round");
   } else if (scene.name == ScenesManager::GameFinish && matchBooked_) {
     if (doubleRewards_ && !rewardAsked_ && time.time - sceneStart_ >= kDoubleRewardSeconds) {
       rewardAsked_ = true;
-      if (EndSceneScript* result = world_.FindObjectOfType<EndSceneScript>()) result->OnClickTwiceReward();
+      PressNow("double_reward");
     }
     if (!pressed_ && time.time - sceneStart_ >= kResultSeconds) {
       matchBooked_ = false;
       ++matchesPlayed_;
       qv::log::Info("Match ", matchesPlayed_, " of ", matches_, " played");
-      PressWhenReady(kResultSeconds, time, matchesPlayed_ < matches_ ? PressNextGame : PressMenu);
+      PressWhenReady(kResultSeconds, time, matchesPlayed_ < matches_ ? "next_game" : "menu");
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/audio/SdlMixerAudioDevice.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/services/ads/LocalAdMediation.h"
 #include "platform/services/analytics/AnalyticsService.h"
@@ -67,11 +68,16 @@ void InstallCloudDatabase(const AppOptions& options, const qv::DataDirectory& da
 }
 }  // namespace
 
-bool InstallPlatformServices(const AppOptions& options, const std::filesystem::path& assets, std::string& error) {
+bool InstallPlatformServices(const AppOptions& options, const std::filesystem::path& assets, std::string& error,
+                             const ReplayServices* replay) {
   try {
     qv::DataDirectory dataDirectory = qv::DataDirectory::Locate(options.dataDir);
     dataDirectory.File(qv::SqlitePrefsStore::kFileName);  // creates the folder, or says why not
-    qv::PrefsStore::SetCurrent(std::make_unique<qv::SqlitePrefsStore>(dataDirectory));
+    if (replay) {
+      qv::PrefsStore::SetCurrent(std::make_unique<qv::MemoryPrefsStore>(replay->prefs));
+    } else {
+      qv::PrefsStore::SetCurrent(std::make_unique<qv::SqlitePrefsStore>(dataDirectory));
+    }
 
     qv::DeviceSettings deviceSettings;
     deviceSettings.language = options.language;
@@ -105,7 +111,7 @@ bool InstallPlatformServices(const AppOptions& options, const std::filesystem::p
 
   qv::LocalAdSettings ads;
   qv::ParseAdOutcome(options.ads, ads.outcome);
-  ads.autoClose = options.headless;  // nobody is there to close the stand-in video
+  ads.autoClose = replay ? replay->adsAutoClose : options.headless;  // nobody is there to close the stand-in video
   qv::AdMediation::SetCurrent(std::make_unique<qv::LocalAdMediation>(ads));
 
   if (options.headless) {

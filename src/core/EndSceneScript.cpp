@@ -7,6 +7,7 @@
 #include "ads/AdsManager.h"
 #include "analytics/GameEventTracker.h"
 #include "analytics/GeneralGameEventTracker.h"
+#include "core/MatchReplay.h"
 #include "core/PlayerDataManager.h"
 #include "core/RankManager.h"
 #include "core/ScenesManager.h"
@@ -54,6 +55,7 @@ QV_COMPONENT(EndSceneScript, fields
                                  .Add("btnTwiceReward", &EndSceneScript::btnTwiceReward)
                                  .Add("btnMenu", &EndSceneScript::btnMenu)
                                  .Add("btnLoadNextGame", &EndSceneScript::btnLoadNextGame)
+                                 .Add("btnWatchAgain", &EndSceneScript::btnWatchAgain)
                                  .Add("spinnerDialog", &EndSceneScript::spinnerDialog)
                                  .Add("rectSpinner", &EndSceneScript::rectSpinner)
                                  .Add("goUIClaimer", &EndSceneScript::goUIClaimer)
@@ -122,6 +124,8 @@ void EndSceneScript::Awake() {
   wire(btnTwiceReward, &EndSceneScript::OnClickTwiceReward);
   wire(btnMenu, &EndSceneScript::OnClickMenu);
   wire(btnLoadNextGame, &EndSceneScript::OnClickLoadNextGame);
+  wire(btnWatchAgain, &EndSceneScript::OnClickWatchAgain);
+  if (btnWatchAgain) btnWatchAgain->gameObject().SetActive(static_cast<bool>(MatchReplay::watchAgain));
   wire(btnClaimReward, &EndSceneScript::OnClickClaimReward);
   wire(btnDismissReward, &EndSceneScript::OnClickDismissReward);
   if (GoldTextHolder) GoldTextHolder->SetLocalScale(qv::Vec3(0));
@@ -274,6 +278,7 @@ void EndSceneScript::CloseLevelUpPanel() {
 void EndSceneScript::PopMenuButtons(bool withTwiceReward) {
   Pop(btnMenu);
   Pop(btnLoadNextGame);
+  Pop(btnWatchAgain);
   if (withTwiceReward) Pop(btnTwiceReward);
 }
 
@@ -412,6 +417,10 @@ void EndSceneScript::OnClickMenu() {
 void EndSceneScript::OnClickLoadNextGame() {
   TelvaneEventTracker::GeneralGameEventTracker::LogGameClickPlay(ScenesManager::GameFinish, "round1");
   if (ScenesManager* scenes = ScenesManager::Instance()) scenes->Load1stPhase();
+}
+
+void EndSceneScript::OnClickWatchAgain() {
+  if (MatchReplay::watchAgain) MatchReplay::watchAgain();
 }
 
 void EndSceneScript::RatingCheck() {

@@ -34,6 +34,7 @@ class EndSceneScript : public qv::Component {
   void OnClickMenu();
   void OnClickLoadNextGame();
   void OnClickTwiceReward();
+  void OnClickWatchAgain();
   void OnClickClaimReward();
   void OnClickDismissReward();
   void CloseLevelUpPanel();
@@ -62,6 +63,7 @@ class EndSceneScript : public qv::Component {
   qv::Ref<qv::Button> btnTwiceReward;
   qv::Ref<qv::Button> btnMenu;
   qv::Ref<qv::Button> btnLoadNextGame;
+  qv::Ref<qv::Button> btnWatchAgain;  // shown only when the app has this match's replay
 
   qv::Ref<SpinnerDialog> spinnerDialog;
   qv::Ref<qv::RectTransform> rectSpinner;

@@ -6,6 +6,7 @@
 #include "analytics/GameEventTracker.h"
 #include "characters/destination/DestinationManager.h"
 #include "core/BoxPool.h"
+#include "core/MatchReplay.h"
 #include "core/PlayerDataManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
@@ -147,6 +148,7 @@ void ScenesManager::RandomMapRound3() {
 }
 
 void ScenesManager::Load1stPhase() {
+  if (MatchReplay::matchStarting) MatchReplay::matchStarting();
   if (PlayerDataManager* roster = PlayerDataManager::Instance()) roster->RestartGame();
   test = false;
   currentRound = 1;

@@ -174,6 +174,31 @@ void InputState::Publish(float unscaledDeltaSeconds) {
   }
 }
 
+InputState::Frame InputState::Published() const {
+  Frame frame{held_,       down_,       up_,           buttonHeld_, buttonDown_, buttonUp_, mousePosition_,
+              {},          text_,       smoothedAxes_, padHeld_,    padDown_,    padAxes_,  lastDevice_};
+  for (const TrackedTouch& touch : touches_) frame.touches.push_back(touch.published);
+  return frame;
+}
+
+void InputState::Republish(const Frame& frame) {
+  held_ = frame.held;
+  down_ = frame.down;
+  up_ = frame.up;
+  buttonHeld_ = frame.buttonHeld;
+  buttonDown_ = frame.buttonDown;
+  buttonUp_ = frame.buttonUp;
+  mousePosition_ = frame.mousePosition;
+  touches_.clear();
+  for (const Touch& touch : frame.touches) touches_.push_back({touch, touch.position, true});
+  text_ = frame.text;
+  smoothedAxes_ = frame.smoothedAxes;
+  padHeld_ = frame.padHeld;
+  padDown_ = frame.padDown;
+  padAxes_ = frame.padAxes;
+  lastDevice_ = frame.lastDevice;
+}
+
 void InputState::Reset() { *this = InputState(); }
 
 bool InputState::GetMouseButton(int button) const { return ValidButton(button) && buttonHeld_[button]; }

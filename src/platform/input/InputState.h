@@ -99,6 +99,27 @@ class InputState {
   float GetAxisRaw(std::string_view axis) const;
   float GetAxis(std::string_view axis) const;
 
+  // Everything one frame publishes, as game code reads it. A replay keeps it for each frame and
+  // puts it back in place of Publish, so the game reads the same input again whatever the keys
+  // and pads of the machine that plays it.
+  using KeySet = std::bitset<static_cast<size_t>(KeyCode::Count)>;
+  using PadSet = std::bitset<static_cast<size_t>(PadButton::Count)>;
+  using MouseButtons = std::array<bool, kMouseButtonCount>;
+  struct Frame {
+    KeySet held, down, up;
+    MouseButtons buttonHeld{}, buttonDown{}, buttonUp{};
+    Vec2 mousePosition{0};
+    std::vector<Touch> touches;
+    std::string text;
+    std::array<float, 2> smoothedAxes{};
+    PadSet padHeld, padDown;
+    std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes{};
+    Device lastDevice = Device::KeyboardAndMouse;
+    bool operator==(const Frame&) const = default;
+  };
+  Frame Published() const;
+  void Republish(const Frame& frame);
+
   static constexpr float kAxisSensitivity = 3;
   static constexpr float kStickDeadZone = 0.2f;  // worn sticks rest a little off centre
   // The left stick tilted past kStickStepTilt (beyond the dead zone, along its stronger axis) is an
@@ -109,7 +130,6 @@ class InputState {
   static constexpr float kStickRepeatSeconds = 0.12f;
 
  private:
-  using KeySet = std::bitset<static_cast<size_t>(KeyCode::Count)>;
   struct TrackedTouch {
     Touch published;
     Vec2 fedPosition{0};
@@ -117,7 +137,6 @@ class InputState {
     bool ended = false;
     bool canceled = false;
   };
-  using PadSet = std::bitset<static_cast<size_t>(PadButton::Count)>;
   static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
   static size_t PadIndex(PadButton button) { return static_cast<size_t>(button); }
   static int AxisIndex(std::string_view axis);
@@ -130,8 +149,8 @@ class InputState {
   KeySet fedHeld_, fedPressed_, fedReleased_;
   KeySet held_, down_, up_;
   std::array<uint16_t, static_cast<size_t>(KeyCode::Count)> laterPresses_{};
-  std::array<bool, kMouseButtonCount> fedButtonHeld_{}, fedButtonPressed_{}, fedButtonReleased_{};
-  std::array<bool, kMouseButtonCount> buttonHeld_{}, buttonDown_{}, buttonUp_{};
+  MouseButtons fedButtonHeld_{}, fedButtonPressed_{}, fedButtonReleased_{};
+  MouseButtons buttonHeld_{}, buttonDown_{}, buttonUp_{};
   Vec2 fedMousePosition_{0};
   Vec2 mousePosition_{0};
   std::vector<TrackedTouch> tracked_;

@@ -10,6 +10,7 @@ struct Touch {
   Vec2 position{0};
   Vec2 deltaPosition{0};  // since the previous frame
   TouchPhase phase = TouchPhase::Began;
+  bool operator==(const Touch&) const = default;
 };
 
 }  // namespace qv

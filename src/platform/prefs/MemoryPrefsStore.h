@@ -1,14 +1,14 @@
 #pragma once
 // Preferences that last as long as the process: the store until the app sets one, and for tests.
-#include <map>
-#include <variant>
-
 #include "platform/prefs/PrefsStore.h"
 
 namespace qv {
 
 class MemoryPrefsStore : public PrefsStore {
  public:
+  MemoryPrefsStore() = default;
+  explicit MemoryPrefsStore(PrefsEntries entries) : values(std::move(entries)) {}
+
   int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const override;
   float GetFloat(const std::string& key, float defaultValue = 0.f) const override;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
@@ -18,12 +18,13 @@ class MemoryPrefsStore : public PrefsStore {
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
+  PrefsEntries Entries() const override { return values; }
 
  private:
   template <typename T>
   T Get(const std::string& key, const T& defaultValue) const;
 
-  std::map<std::string, std::variant<int32_t, float, std::string>, std::less<>> values;
+  PrefsEntries values;
 };
 
 }  // namespace qv

@@ -2,10 +2,15 @@
 // The key-value preference store: 32-bit integers, floats and strings by key. Every write is
 // durable at once. One store is current for the process (set by the app, or by a test).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace qv {
+
+using PrefsValue = std::variant<int32_t, float, std::string>;
+using PrefsEntries = std::map<std::string, PrefsValue, std::less<>>;
 
 class PrefsStore {
  public:
@@ -20,6 +25,8 @@ class PrefsStore {
   virtual bool HasKey(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  // Every key with its value, as reads would give them now (a replay starts from a copy).
+  virtual PrefsEntries Entries() const = 0;
   // False once values can no longer outlast this run (the storage cannot be written); play goes on.
   virtual bool KeepsValues() const { return true; }
 

@@ -135,6 +135,7 @@ class SqlitePrefsStore::Connection {
     upsert.reset();
     remove.reset();
     removeAll.reset();
+    selectAll.reset();
     sqlite3_close(database);
   }
 
@@ -154,6 +155,31 @@ class SqlitePrefsStore::Connection {
     } else if (code != SQLITE_DONE) {
       log::Error("Cannot read preference \"", key, "\" from ", path, ": ", sqlite3_errmsg(database));
     }
+  }
+
+  PrefsEntries All() {
+    PrefsEntries entries;
+    StatementReset reset{selectAll.get()};
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(selectAll.get())) == SQLITE_ROW) {
+      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(selectAll.get(), 0));
+      if (key == nullptr) continue;
+      switch (sqlite3_column_int(selectAll.get(), 1)) {
+        case static_cast<int>(StoredKind::Int): entries[key] = sqlite3_column_int(selectAll.get(), 2); break;
+        case static_cast<int>(StoredKind::Float):
+          entries[key] = static_cast<float>(sqlite3_column_double(selectAll.get(), 2));
+          break;
+        case static_cast<int>(StoredKind::String): {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectAll.get(), 2));
+          entries[key] = std::string(text != nullptr ? text : "",
+                                     static_cast<size_t>(sqlite3_column_bytes(selectAll.get(), 2)));
+          break;
+        }
+        default: break;  // a kind no read accepts
+      }
+    }
+    if (code != SQLITE_DONE) log::Error("Cannot list the preferences in ", path, ": ", sqlite3_errmsg(database));
+    return entries;
   }
 
   bool Contains(const std::string& key) {
@@ -228,6 +254,7 @@ class SqlitePrefsStore::Connection {
         {&upsert, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
         {&remove, "DELETE FROM prefs WHERE key = ?1"},
         {&removeAll, "DELETE FROM prefs"},
+        {&selectAll, "SELECT key, kind, value FROM prefs"},
     };
     for (const auto& [statement, sql] : statements) {
       sqlite3_stmt* prepared = nullptr;
@@ -281,6 +308,7 @@ class SqlitePrefsStore::Connection {
   Statement upsert;
   Statement remove;
   Statement removeAll;
+  Statement selectAll;
 };
 
 SqlitePrefsStore::SqlitePrefsStore(const DataDirectory& directory) {
@@ -452,5 +480,17 @@ bool SqlitePrefsStore::HasKey(const std::string& key) const {
 void SqlitePrefsStore::DeleteKey(const std::string& key) { Write({Change::Action::Delete, key, StoredKind::Int, 0}); }
 
 void SqlitePrefsStore::DeleteAll() { Write({Change::Action::DeleteAll, {}, StoredKind::Int, 0}); }
+
+PrefsEntries SqlitePrefsStore::Entries() const {
+  PrefsEntries entries = connection->All();
+  for (const Change& change : pending) {
+    switch (change.action) {
+      case Change::Action::Set: entries[change.key] = change.value; break;
+      case Change::Action::Delete: entries.erase(change.key); break;
+      case Change::Action::DeleteAll: entries.clear(); break;
+    }
+  }
+  return entries;
+}
 
 }  // namespace qv

@@ -36,6 +36,7 @@ class SqlitePrefsStore : public PrefsStore {
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
+  PrefsEntries Entries() const override;
   bool KeepsValues() const override { return keepsValues; }
 
  private:

@@ -179,6 +179,8 @@ void RemoteConfigService::Activate(std::function<void()> done) {
   CompleteOnMainThread(World::Current(), std::move(done));
 }
 
+nlohmann::json RemoteConfigService::ActiveValues() const { return ValuesToObject(active_); }
+
 RemoteConfigValue RemoteConfigService::GetValue(const std::string& key) const {
   if (auto found = active_.find(key); found != active_.end()) {
     return RemoteConfigValue(found->second, RemoteConfigValue::Source::Remote);

@@ -53,6 +53,8 @@ class RemoteConfigService {
   // The active value, else the default, else a static value.
   RemoteConfigValue GetValue(const std::string& key) const;
   const qv::FetchInfo& Info() const { return info_; }
+  // The active values as one JSON object: what a console must answer for a later run to hold them.
+  nlohmann::json ActiveValues() const;
 
   // Waits for the worker threads; their completions still wait for the next World::Step.
   void WaitForPendingWork();
