@@ -106,3 +106,29 @@ foreach(signal TERM INT)
   set_tests_properties(app.bad_input.signal_${signal}_during_a_dripping_fetch_in_a_window
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
 endforeach()
+
+# Replays come from outside the game too (a file passed on, a damaged disk): each refusal names
+# the file and its fault, with exit code 2, and nothing is played.
+set(replay_header_start "{\"replay\":\"quorvix\",\"format\":1,\"build\":")
+set(replay_header_rest "\"seed\":1,\"runSeed\":1,\"screen\":[1920,1080],\"settings\":{},\"remote\":{},\"prefs\":[],\"clock\":{\"time\":3,\"realTime\":3,\"fixedTime\":3,\"fixedAccumulator\":0,\"timeScale\":1,\"frameCount\":180}")
+set(replay_first_frame "{\"dt\":0.016,\"in\":{\"mouse\":[0,0]},\"press\":\"play\"}\n")
+set(play_replay --headless --replay @WORK@/match.qvreplay)
+qv_bad_input(replay_from_another_build 2
+  "cannot play the replay: [^\n]*match.qvreplay: recorded by build 0.0.9\\+elsewhere, and this is build [^,]+, which would play it differently"
+  --file match.qvreplay "${replay_header_start}\"0.0.9+elsewhere\",${replay_header_rest},\"frames\":1}\n${replay_first_frame}"
+  -- ${play_replay})
+qv_bad_input(replay_cut_short 2 "match.qvreplay: cut short: 1 of 900 frames"
+  --file match.qvreplay "${replay_header_start}\"0.1.0\",${replay_header_rest},\"frames\":900}\n${replay_first_frame}"
+  -- ${play_replay})
+qv_bad_input(replay_line_damaged 2 "match.qvreplay: line 3: not JSON"
+  --file match.qvreplay "${replay_header_start}\"0.1.0\",${replay_header_rest},\"frames\":9}\n${replay_first_frame}{\"dt\":0.0,"
+  -- ${play_replay})
+qv_bad_input(replay_not_a_replay 2 "match.qvreplay: line 1: not a Quorvix replay"
+  --file match.qvreplay "{\"scenes\": [\"Startup\"]}" -- ${play_replay})
+qv_bad_input(replay_nested_too_deep 2 "match.qvreplay: line 1: not JSON \\(nested deeper than 16"
+  --nested match.qvreplay 100000 -- ${play_replay})
+qv_bad_input(replay_is_a_pipe 2 "match.qvreplay: cannot read the replay"
+  --fifo match.qvreplay -- ${play_replay})
+qv_bad_input(replay_missing 2 "--replay: File does not exist" -- --headless --replay @WORK@/none.qvreplay)
+qv_bad_input(replay_with_a_seed_of_its_own 2 "--replay excludes --seed"
+  --file match.qvreplay "{}" -- ${play_replay} --seed 3)

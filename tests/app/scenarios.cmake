@@ -482,3 +482,38 @@ add_test(NAME app.display_kept_after_restart
 set_tests_properties(app.display_kept_after_restart PROPERTIES FIXTURES_REQUIRED display_done
   PASS_REGULAR_EXPRESSION "Display settings restored: full screen, graphics low, camera speed 125%, invert left-right and up-down"
   FAIL_REGULAR_EXPRESSION "chosen from")
+
+# Replays: a match recorded headless with the autopilot and played back from its replay gives the
+# same match events, line for line, times included (tests/app/replay/same_events.sh). Each seed
+# plays its rounds on a map of its own, so that the replays meet every round's physics and rules;
+# one lets the match choose its maps, one plays back the second match of a run (which must not
+# depend on the first), one asks for the doubled reward on the result screen.
+set(replay_scripts "${CMAKE_CURRENT_LIST_DIR}/replay")
+foreach(seed_and_scene IN ITEMS 1:Race1 2:SeeSaw 3:DoorDash 4:Hexagon 5:TileFall 6:MemoryMatching 7:Planet
+                                8:BlockParty 9:CrownSteal 10:StatuesGame 11:JumpClub 12:Race3)
+  string(REPLACE ":" ";" parts "${seed_and_scene}")
+  list(GET parts 0 seed)
+  list(GET parts 1 scene)
+  add_test(NAME app.replay_same_events_seed_${seed}
+    COMMAND "${replay_scripts}/same_events.sh" $<TARGET_FILE:quorvix> "${scenario_home}/replay-${seed}" 1
+            --seed ${seed} --matches 1 --round-scene ${scene} --seconds 900)
+endforeach()
+add_test(NAME app.replay_same_events_chosen_maps
+  COMMAND "${replay_scripts}/same_events.sh" $<TARGET_FILE:quorvix> "${scenario_home}/replay-chosen" 1
+          --seed 13 --matches 1 --seconds 900)
+add_test(NAME app.replay_same_events_second_match
+  COMMAND "${replay_scripts}/same_events.sh" $<TARGET_FILE:quorvix> "${scenario_home}/replay-second" 2
+          --seed 14 --matches 2 --round-scene Race2 --seconds 1800)
+add_test(NAME app.replay_same_events_doubled_reward
+  COMMAND "${replay_scripts}/same_events.sh" $<TARGET_FILE:quorvix> "${scenario_home}/replay-doubled" 1
+          --seed 15 --matches 1 --double-rewards --round-scene Race4 --seconds 900)
+add_test(NAME app.replay_keeps_the_newest_ten
+  COMMAND "${replay_scripts}/kept_ten.sh" $<TARGET_FILE:quorvix> "${scenario_home}/replay-kept")
+set_tests_properties(app.replay_keeps_the_newest_ten PROPERTIES PASS_REGULAR_EXPRESSION "ten replays kept")
+# A match played in a window under Xvfb with keys sent by xdotool; skipped without them.
+add_test(NAME app.replay_of_a_windowed_match
+  COMMAND "${replay_scripts}/window_keys.sh" $<TARGET_FILE:quorvix> "${scenario_home}/replay-window")
+set_tests_properties(app.replay_of_a_windowed_match PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+get_property(replay_tests DIRECTORY PROPERTY TESTS)
+list(FILTER replay_tests INCLUDE REGEX "^app\\.replay_same_events_")
+set_tests_properties(${replay_tests} PROPERTIES PASS_REGULAR_EXPRESSION "the same [0-9]+ match events in the replay")

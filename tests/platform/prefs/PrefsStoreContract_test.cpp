@@ -42,6 +42,19 @@ TYPED_TEST(PrefsStoreContractTest, AbsentKeysGiveTheDefault) {
   EXPECT_FALSE(this->store->HasKey("TOTAL_COIN"));
 }
 
+TYPED_TEST(PrefsStoreContractTest, EntriesListWhatReadsGive) {
+  this->store->SetInt("TOTAL_COIN", 40);
+  this->store->SetInt("TOTAL_COIN", 55);
+  this->store->SetFloat("VOLUME", 0.25f);
+  this->store->SetString("Settings", "{\"music\":true}");
+  this->store->SetString("GONE", "x");
+  this->store->DeleteKey("GONE");
+  EXPECT_EQ(this->store->Entries(),
+            (PrefsEntries{{"Settings", std::string("{\"music\":true}")}, {"TOTAL_COIN", 55}, {"VOLUME", 0.25f}}));
+  this->store->DeleteAll();
+  EXPECT_TRUE(this->store->Entries().empty());
+}
+
 TYPED_TEST(PrefsStoreContractTest, IntegersKeepTheirFullRange) {
   for (int32_t value : {0, 1, -1, 202205, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
     this->store->SetInt("N", value);

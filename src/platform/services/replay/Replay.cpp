@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -65,10 +66,27 @@ Json InputToJson(const InputState::Frame& input) {
   return object;
 }
 
+// JSON has no infinities, which a stored float may hold: they go as text.
 Json ValueToJson(const PrefsValue& value) {
   if (const auto* integer = std::get_if<int32_t>(&value)) return {"i", *integer};
-  if (const auto* number = std::get_if<float>(&value)) return {"f", *number};
+  if (const auto* number = std::get_if<float>(&value)) {
+    if (std::isinf(*number)) return {"f", *number > 0 ? "inf" : "-inf"};
+    if (std::isnan(*number)) return {"f", "nan"};
+    return {"f", *number};
+  }
   return {"s", std::get<std::string>(value)};
+}
+
+std::optional<float> FloatOf(const Json& value) {
+  if (value.is_number()) {
+    const double number = value.get<double>();
+    if (std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
+    return std::nullopt;
+  }
+  if (value == "inf") return std::numeric_limits<float>::infinity();
+  if (value == "-inf") return -std::numeric_limits<float>::infinity();
+  if (value == "nan") return std::numeric_limits<float>::quiet_NaN();
+  return std::nullopt;
 }
 
 // Reads one line's values, naming the line in every complaint.
@@ -191,9 +209,8 @@ class LineReader {
       if (kind == "i" && entry[2].is_number_integer() && entry[2].get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
           entry[2].get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
         entries[key] = static_cast<int32_t>(entry[2].get<int64_t>());
-      } else if (kind == "f" && entry[2].is_number() &&
-                 std::abs(entry[2].get<double>()) <= std::numeric_limits<float>::max()) {
-        entries[key] = static_cast<float>(entry[2].get<double>());
+      } else if (const std::optional<float> number = kind == "f" ? FloatOf(entry[2]) : std::nullopt) {
+        entries[key] = *number;
       } else if (kind == "s" && entry[2].is_string()) {
         entries[key] = entry[2].get<std::string>();
       } else {
