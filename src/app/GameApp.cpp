@@ -482,6 +482,8 @@ void GameApp::WatchAgain() {
     return;
   }
   qv::log::Info("Watching the match again: ", lastReplay_->string());
+  // Headless, nobody watches beside the game: the run waits for the replay to end.
+  if (options_.headless) waitpid(child, nullptr, 0);
 }
 
 int GameApp::RunWindowed() {

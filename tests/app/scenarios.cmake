@@ -517,3 +517,7 @@ set_tests_properties(app.replay_of_a_windowed_match PROPERTIES SKIP_RETURN_CODE 
 get_property(replay_tests DIRECTORY PROPERTY TESTS)
 list(FILTER replay_tests INCLUDE REGEX "^app\\.replay_same_events_")
 set_tests_properties(${replay_tests} PROPERTIES PASS_REGULAR_EXPRESSION "the same [0-9]+ match events in the replay")
+add_test(NAME app.replay_watched_from_the_result_screen
+  COMMAND "${replay_scripts}/watch_again.sh" $<TARGET_FILE:quorvix> "${scenario_home}/replay-watch")
+set_tests_properties(app.replay_watched_from_the_result_screen PROPERTIES
+  PASS_REGULAR_EXPRESSION "Pressing Interface/NextGame/WatchAgain.*Replay of the match written to [^\n]*replays/match-[^\n]*qvreplay.*Watching the match again: .*The replay is over")

@@ -88,7 +88,8 @@ qv_screen(result idle "scene_loaded.*GameFinish" 6000
   "rewards panel@1320,100,500,420:${cream}>=0.3"
   "winner's podium@480,560,230,150:#FFFF27~60>=0.4"
   "play again button@1290,700,520,120:${green}>=0.3"
-  "lobby button@1360,905,380,90:#4FB8FF~30>=0.3"
+  "lobby button@1240,905,280,90:#4FB8FF~30>=0.3"
+  "replay button@1580,905,280,90:#A77BFF~30>=0.3"
   "drawn coin icon@1335,280,60,60:#FFC93C~40>=0.4"
   "drawn star icon@1335,380,60,60:#5AA8FF~50>=0.25")
 qv_screen(sponsored_video rewarded "rewarded_show" 1000
@@ -114,7 +115,8 @@ qv_screen(revive_fr idle_fr "revive_dialog_show" -2
 qv_screen(result_fr idle_fr "scene_loaded.*GameFinish" 6000
   "rewards panel@1320,100,500,420:${cream}>=0.3"
   "play again button@1290,700,520,120:${green}>=0.3"
-  "lobby button@1360,905,380,90:#4FB8FF~30>=0.3")
+  "lobby button@1240,905,280,90:#4FB8FF~30>=0.3"
+  "replay button@1580,905,280,90:#A77BFF~30>=0.3")
 
 # The checks must be able to fail: the lobby's play button is not at the top-left corner.
 add_test(NAME app.screens.a_misplaced_element_fails
