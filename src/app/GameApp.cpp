@@ -241,6 +241,7 @@ bool GameApp::OpenWindow(std::string& error, qv::Vec2 size) {
     settings.width = static_cast<int>(size.x);
     settings.height = static_cast<int>(size.y);
     settings.fullscreen = false;  // a replay shows beside the game
+    settings.title = "Quorvix: replay of " + std::filesystem::path(options_.replay).stem().string();
   }
   std::unique_ptr<qv::GlRenderer> renderer = qv::GlRenderer::Create(settings, font_);
   if (!renderer) {

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/services/clouddb/HttpCloudDatabase.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "platform/services/replay/BuildName.h"
 #include "platform/ui/UiSystem.h"
@@ -56,6 +57,9 @@ void ReplayRecorder::StartMatch() {
   replay.settings = settings_;
   replay.remoteValues = qv::RemoteConfigService::Current().ActiveValues();
   replay.prefs = qv::PrefsStore::Current().Entries();
+  // A replay is a file to pass on; the leaderboard account's token stays on this machine (a
+  // playback never reaches the board anyway).
+  replay.prefs.erase(qv::HttpCloudDatabase::kAccountKey);
   replay.startClock = clockBefore_;
   const std::string name = NameForNow();
   for (int copy = 1; copy == 1 || std::filesystem::exists(file_); ++copy) {

@@ -114,7 +114,7 @@ set(replay_header_rest "\"seed\":1,\"runSeed\":1,\"screen\":[1920,1080],\"settin
 set(replay_first_frame "{\"dt\":0.016,\"in\":{\"mouse\":[0,0]},\"press\":\"play\"}\n")
 set(play_replay --headless --replay @WORK@/match.qvreplay)
 qv_bad_input(replay_from_another_build 2
-  "cannot play the replay: [^\n]*match.qvreplay: recorded by build 0.0.9\\+elsewhere, and this is build [^,]+, which would play it differently"
+  "cannot play the replay: [^ ]*match.qvreplay: recorded by build 0.0.9.elsewhere, and this is build [^,]+, which would play it differently"
   --file match.qvreplay "${replay_header_start}\"0.0.9+elsewhere\",${replay_header_rest},\"frames\":1}\n${replay_first_frame}"
   -- ${play_replay})
 qv_bad_input(replay_cut_short 2 "match.qvreplay: cut short: 1 of 900 frames"
@@ -130,5 +130,5 @@ qv_bad_input(replay_nested_too_deep 2 "match.qvreplay: line 1: not JSON \\(neste
 qv_bad_input(replay_is_a_pipe 2 "match.qvreplay: cannot read the replay"
   --fifo match.qvreplay -- ${play_replay})
 qv_bad_input(replay_missing 2 "--replay: File does not exist" -- --headless --replay @WORK@/none.qvreplay)
-qv_bad_input(replay_with_a_seed_of_its_own 2 "--replay excludes --seed"
+qv_bad_input(replay_with_a_seed_of_its_own 2 "--seed excludes --replay"
   --file match.qvreplay "{}" -- ${play_replay} --seed 3)

@@ -244,7 +244,7 @@ qv_match_run(unfinished_player_match "" 3)
 qv_match_check(unfinished_player_is_out_beyond_the_quota unfinished_player_match
   "\"type\":\"round_over\",\"round\":1,\"map\":[0-9]+,\"playerRank\":(2[1-9]|[34][0-9]|50),\"playerQualified\":false")
 # See-saw, where the player falls out of round 2 behind its tenth finisher.
-qv_match_run(seesaw_round2_out SeeSaw 4)
+qv_match_run(seesaw_round2_out SeeSaw 3)
 qv_match_check(seesaw_round2_out_beyond_the_quota seesaw_round2_out
   "\"type\":\"round_over\",\"round\":2,\"map\":1,\"playerRank\":(1[1-9]|[2-4][0-9]|50),\"playerQualified\":false")
 
@@ -508,7 +508,7 @@ add_test(NAME app.replay_same_events_doubled_reward
   COMMAND "${replay_scripts}/same_events.sh" $<TARGET_FILE:quorvix> "${scenario_home}/replay-doubled" 1
           --seed 15 --matches 1 --double-rewards --round-scene Race4 --seconds 900)
 add_test(NAME app.replay_keeps_the_newest_ten
-  COMMAND "${replay_scripts}/kept_ten.sh" $<TARGET_FILE:quorvix> "${scenario_home}/replay-kept")
+  COMMAND "${replay_scripts}/kept_ten.sh" $<TARGET_FILE:quorvix> $<TARGET_FILE:prefs_seed> "${scenario_home}/replay-kept")
 set_tests_properties(app.replay_keeps_the_newest_ten PROPERTIES PASS_REGULAR_EXPRESSION "ten replays kept")
 # A match played in a window under Xvfb with keys sent by xdotool; skipped without them.
 add_test(NAME app.replay_of_a_windowed_match
