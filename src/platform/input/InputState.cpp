@@ -176,7 +176,8 @@ void InputState::Publish(float unscaledDeltaSeconds) {
 
 InputState::Frame InputState::Published() const {
   Frame frame{held_,       down_,       up_,           buttonHeld_, buttonDown_, buttonUp_, mousePosition_,
-              {},          text_,       smoothedAxes_, padHeld_,    padDown_,    padAxes_,  lastDevice_};
+              {},          text_,       smoothedAxes_, padHeld_,    padDown_,    padAxes_,  lastDevice_,
+              stickArrowDown_};
   for (const TrackedTouch& touch : touches_) frame.touches.push_back(touch.published);
   return frame;
 }
@@ -197,6 +198,7 @@ void InputState::Republish(const Frame& frame) {
   padDown_ = frame.padDown;
   padAxes_ = frame.padAxes;
   lastDevice_ = frame.lastDevice;
+  stickArrowDown_ = frame.stickArrow;
 }
 
 void InputState::Reset() { *this = InputState(); }

@@ -115,6 +115,7 @@ class InputState {
     PadSet padHeld, padDown;
     std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes{};
     Device lastDevice = Device::KeyboardAndMouse;
+    KeyCode stickArrow = KeyCode::None;  // the arrow the left stick stepped this frame
     bool operator==(const Frame&) const = default;
   };
   Frame Published() const;

@@ -63,6 +63,7 @@ Json InputToJson(const InputState::Frame& input) {
   if (input.padDown.any()) object["padDown"] = IndicesOf(input.padDown);
   if (input.padAxes != decltype(input.padAxes){}) object["sticks"] = input.padAxes;
   if (input.lastDevice == InputState::Device::Gamepad) object["gamepad"] = true;
+  if (input.stickArrow != KeyCode::None) object["stickArrow"] = static_cast<int>(input.stickArrow);
   return object;
 }
 
@@ -193,6 +194,9 @@ class LineReader {
     if (const auto gamepad = object.find("gamepad"); gamepad != object.end()) {
       if (!gamepad->is_boolean()) Fail("\"gamepad\" is not true or false");
       if (gamepad->get<bool>()) input.lastDevice = InputState::Device::Gamepad;
+    }
+    if (const auto arrow = object.find("stickArrow"); arrow != object.end()) {
+      input.stickArrow = static_cast<KeyCode>(Whole(*arrow, "stickArrow", static_cast<uint64_t>(KeyCode::Count) - 1));
     }
     return input;
   }

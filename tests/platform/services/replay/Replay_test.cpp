@@ -22,6 +22,7 @@ InputState::Frame Running() {
   input.padHeld.set(static_cast<size_t>(PadButton::South));
   input.padAxes = {0.f, 0.4f, -1.f, 0.f};
   input.lastDevice = InputState::Device::Gamepad;
+  input.stickArrow = KeyCode::UpArrow;
   return input;
 }
 
