@@ -177,7 +177,7 @@ void InputState::Publish(float unscaledDeltaSeconds) {
 InputState::Frame InputState::Published() const {
   Frame frame{held_,       down_,       up_,           buttonHeld_, buttonDown_, buttonUp_, mousePosition_,
               {},          text_,       smoothedAxes_, padHeld_,    padDown_,    padAxes_,  lastDevice_,
-              stickArrowDown_};
+              stickArrowDown_, actions_};
   for (const TrackedTouch& touch : touches_) frame.touches.push_back(touch.published);
   return frame;
 }
@@ -199,6 +199,7 @@ void InputState::Republish(const Frame& frame) {
   padAxes_ = frame.padAxes;
   lastDevice_ = frame.lastDevice;
   stickArrowDown_ = frame.stickArrow;
+  actions_ = frame.actions;
 }
 
 void InputState::Reset() { *this = InputState(); }

@@ -99,9 +99,10 @@ class InputState {
   float GetAxisRaw(std::string_view axis) const;
   float GetAxis(std::string_view axis) const;
 
-  // Everything one frame publishes, as game code reads it. A replay keeps it for each frame and
-  // puts it back in place of Publish, so the game reads the same input again whatever the keys
-  // and pads of the machine that plays it.
+  // Everything one frame publishes, as game code reads it, the actions as the binding table made
+  // them included. A replay keeps it for each frame and puts it back in place of Publish, so the
+  // game reads the same actions and keys again whatever the bindings, keys and pads of the
+  // machine that plays it.
   using KeySet = std::bitset<static_cast<size_t>(KeyCode::Count)>;
   using PadSet = std::bitset<static_cast<size_t>(PadButton::Count)>;
   using MouseButtons = std::array<bool, kMouseButtonCount>;
@@ -116,6 +117,7 @@ class InputState {
     std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes{};
     Device lastDevice = Device::KeyboardAndMouse;
     KeyCode stickArrow = KeyCode::None;  // the arrow the left stick stepped this frame
+    ActionFrame actions;
     bool operator==(const Frame&) const = default;
   };
   Frame Published() const;

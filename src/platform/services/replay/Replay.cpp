@@ -64,6 +64,11 @@ Json InputToJson(const InputState::Frame& input) {
   if (input.padAxes != decltype(input.padAxes){}) object["sticks"] = input.padAxes;
   if (input.lastDevice == InputState::Device::Gamepad) object["gamepad"] = true;
   if (input.stickArrow != KeyCode::None) object["stickArrow"] = static_cast<int>(input.stickArrow);
+  const ActionFrame& actions = input.actions;
+  if (actions.held.any()) object["actions"] = IndicesOf(actions.held);
+  if (actions.pressed.any()) object["actionsDown"] = IndicesOf(actions.pressed);
+  if (actions.move != Vec2(0)) object["move"] = {actions.move.x, actions.move.y};
+  if (actions.look != Vec2(0)) object["look"] = {actions.look.x, actions.look.y};
   return object;
 }
 
@@ -198,6 +203,12 @@ class LineReader {
     if (const auto arrow = object.find("stickArrow"); arrow != object.end()) {
       input.stickArrow = static_cast<KeyCode>(Whole(*arrow, "stickArrow", static_cast<uint64_t>(KeyCode::Count) - 1));
     }
+    input.actions.held = Indices<kInputActionCount>(object, "actions");
+    input.actions.pressed = Indices<kInputActionCount>(object, "actionsDown");
+    const std::array<float, 2> move = Floats<2>(object, "move", -1, 1);
+    const std::array<float, 2> look = Floats<2>(object, "look", -1, 1);
+    input.actions.move = {move[0], move[1]};
+    input.actions.look = {look[0], look[1]};
     return input;
   }
 

@@ -23,6 +23,10 @@ InputState::Frame Running() {
   input.padAxes = {0.f, 0.4f, -1.f, 0.f};
   input.lastDevice = InputState::Device::Gamepad;
   input.stickArrow = KeyCode::UpArrow;
+  input.actions.held.set(static_cast<size_t>(InputAction::RunForward));
+  input.actions.pressed.set(static_cast<size_t>(InputAction::Jump));
+  input.actions.move = {0, 1};
+  input.actions.look = {-0.25f, 0};
   return input;
 }
 
