@@ -162,7 +162,7 @@ qv_match_check(doordash_round_twenty_qualify doordash_round
 # under them until twenty are left (the twenty-first from the top is the last one out); round 2
 # starts the twenty and ends with ten. The seed is one where the autopilot outlasts both floors
 # (it is out first in about a third of all seeds), chosen again whenever the motor's results move.
-qv_match_run(hexagon_round Hexagon 6)
+qv_match_run(hexagon_round Hexagon 2)
 qv_match_check(hexagon_round_events hexagon_round
   "\"type\":\"round_started\",\"round\":1,\"map\":3,\"scene\":\"Hexagon\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":3")
 qv_match_check(hexagon_round_twenty_survive hexagon_round
@@ -240,11 +240,11 @@ qv_match_check(chosen_maps_match_reaches_the_result_screen chosen_maps_match
 # Twenty bots finish while the player is still on the course: the player is out beyond the quota,
 # even though bots that finished and fell were respawned behind it, and is paid for that rank. The
 # seed is one where the autopilot is that slow, chosen again whenever the motor's results move.
-qv_match_run(unfinished_player_match "" 3)
+qv_match_run(unfinished_player_match "" 25)
 qv_match_check(unfinished_player_is_out_beyond_the_quota unfinished_player_match
   "\"type\":\"round_over\",\"round\":1,\"map\":[0-9]+,\"playerRank\":(2[1-9]|[34][0-9]|50),\"playerQualified\":false")
 # See-saw, where the player falls out of round 2 behind its tenth finisher.
-qv_match_run(seesaw_round2_out SeeSaw 3)
+qv_match_run(seesaw_round2_out SeeSaw 2)
 qv_match_check(seesaw_round2_out_beyond_the_quota seesaw_round2_out
   "\"type\":\"round_over\",\"round\":2,\"map\":1,\"playerRank\":(1[1-9]|[2-4][0-9]|50),\"playerQualified\":false")
 
