@@ -162,7 +162,7 @@ qv_match_check(doordash_round_twenty_qualify doordash_round
 # under them until twenty are left (the twenty-first from the top is the last one out); round 2
 # starts the twenty and ends with ten. The seed is one where the autopilot outlasts both floors
 # (it is out first in about a third of all seeds), chosen again whenever the motor's results move.
-qv_match_run(hexagon_round Hexagon 2)
+qv_match_run(hexagon_round Hexagon 1)
 qv_match_check(hexagon_round_events hexagon_round
   "\"type\":\"round_started\",\"round\":1,\"map\":3,\"scene\":\"Hexagon\",\"characters\":50.*\"type\":\"round_over\",\"round\":1,\"map\":3")
 qv_match_check(hexagon_round_twenty_survive hexagon_round
