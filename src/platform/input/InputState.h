@@ -87,7 +87,7 @@ class InputState {
   // A stick axis with the dead zone around the centre cut out, still reaching -1 and 1.
   float GetPadAxis(PadAxis axis) const;
   // The key was pressed this frame, or the D-pad button that stands for it in the interface; the
-  // left stick steps as the arrows do (see kStickStep...).
+  // left stick steps as the arrows do (see kStickStepTilt below).
   bool GetInterfaceKeyDown(KeyCode key) const;
   Device lastDevice() const { return lastDevice_; }
   const ActionFrame& actions() const { return actions_; }

@@ -27,7 +27,19 @@ if(DEFINED PICTURE)
   set(ENV{SDL_AUDIODRIVER} dummy)
 endif()
 
+# A picture left from an earlier run must not pass for this one's: a run that ends before its
+# moment (a quit, a match over sooner) writes none.
+list(FIND args --screenshot at)
+if(at GREATER -1)
+  math(EXPR at "${at} + 1")
+  list(GET args ${at} picture)
+  file(REMOVE "${picture}")
+endif()
+
 execute_process(COMMAND "${GAME}" ${args} --data-dir "${HOME}" --log-level error RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${GAME} ${args} ended with ${result}")
+endif()
+if(DEFINED picture AND NOT EXISTS "${picture}")
+  message(FATAL_ERROR "${GAME} ${args} ended before its screenshot")
 endif()
