@@ -1,5 +1,6 @@
 #include "ui/FPS.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -38,12 +39,18 @@ void FPS::Update() {
   ShowOverlay();
 }
 
+// The median frame, so that a scene loading in the middle of the measure does not make a fast
+// machine look slow.
 void FPS::ProbeFirstStart() {
-  probeSeconds_ += qv::Time::UnscaledDeltaTime();
+  const float frame = qv::Time::UnscaledDeltaTime();
+  probeSeconds_ += frame;
   if (probeSeconds_ <= kProbeSkipSeconds) return;
-  ++probeFrames_;
-  const float measured = probeSeconds_ - kProbeSkipSeconds;
-  if (measured >= kProbeSeconds) DisplaySave::ChoosePresetOnFirstStart(static_cast<float>(probeFrames_) / measured);
+  probeFrameTimes_.push_back(frame);
+  if (probeSeconds_ - kProbeSkipSeconds < kProbeSeconds) return;
+  const auto middle = probeFrameTimes_.begin() + static_cast<std::ptrdiff_t>(probeFrameTimes_.size() / 2);
+  std::nth_element(probeFrameTimes_.begin(), middle, probeFrameTimes_.end());
+  DisplaySave::ChoosePresetOnFirstStart(*middle > 0 ? 1 / *middle : static_cast<float>(kTargetFrameRate));
+  probeFrameTimes_ = {};
 }
 
 void FPS::StartRecordFPS() {

@@ -2,6 +2,8 @@
 // The frame-rate meter: a smoothed frame time every frame, an average over a recording (a round)
 // that feeds analytics, and an optional overlay. One instance for the process. On the first start
 // it also measures the first seconds' frame rate, which chooses the graphics preset.
+#include <vector>
+
 #include "platform/engine/Singleton.h"
 #include "platform/math/Color.h"
 
@@ -46,7 +48,7 @@ class FPS : public qv::Singleton<FPS> {
   static constexpr float kProbeSkipSeconds = 1;
   static constexpr float kProbeSeconds = 3;
   float probeSeconds_ = 0;
-  int probeFrames_ = 0;
+  std::vector<float> probeFrameTimes_;
 
   qv::Ref<qv::Text> overlay;
 };

@@ -124,5 +124,18 @@ TEST_F(FPSTest, TheFirstStartsFrameRateChoosesTheGraphicsPreset) {
   DisplaySave::Reset();
 }
 
+// A scene loading in the middle of the measure does not make a fast machine look slow.
+TEST_F(FPSTest, ALongFrameInTheMeasureKeepsAFastMachineOnTheHighPreset) {
+  DisplaySave::Reset();
+  CreateMeter();
+  FramesOf(0.5f, 2);
+  FramesOf(1.f / 60, 60);
+  FramesOf(1.2f, 1);
+  FramesOf(1.f / 60, 60);
+  ASSERT_TRUE(DisplaySave::presetChosen());
+  EXPECT_EQ(DisplaySave::settings().preset, GraphicsPreset::High) << "the mean, under 40 frames a second, would say medium";
+  DisplaySave::Reset();
+}
+
 }  // namespace
 }  // namespace quorvix::testing
