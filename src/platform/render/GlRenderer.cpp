@@ -119,11 +119,16 @@ struct GlRenderer::Gpu {
       program.Set("uTextureScale", batch.textured->TextureScale());
     }
     if (banded) {
-      Vec4 outline[Mesh::kMaxOutlineSides];
+      Vec4 x[2]{Vec4(0), Vec4(0)}, z[2]{Vec4(0), Vec4(0)}, offset[2]{Vec4(1e6f), Vec4(1e6f)};
       const auto& sides = batch.mesh->Outline();
-      for (size_t i = 0; i < sides.size(); ++i) outline[i] = Vec4(sides[i].direction, sides[i].offset, 0);
-      program.Set("uOutline", outline, static_cast<int>(sides.size()));
-      program.Set("uOutlineSides", static_cast<int>(sides.size()));
+      for (size_t i = 0; i < sides.size(); ++i) {
+        x[i / 4][i % 4] = sides[i].direction.x;
+        z[i / 4][i % 4] = sides[i].direction.y;
+        offset[i / 4][i % 4] = sides[i].offset;
+      }
+      program.Set("uSideX", x, 2);
+      program.Set("uSideZ", z, 2);
+      program.Set("uSideOffset", offset, 2);
       program.Set("uEdgeBand", batch.edgeBand);
     }
     // A mirroring model matrix turns clockwise faces anticlockwise on screen.

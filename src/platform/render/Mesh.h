@@ -2,6 +2,7 @@
 // Triangle mesh in CPU memory. Renderers upload it on first use and find their copy again by Id(), so
 // a mesh can be shared by any number of draw items and outlive or predate any GL context.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ class Mesh {
   };
   const std::vector<OutlineSide>& Outline() const { return outline; }
 
+  // A cheaper stand-in with the same sub-meshes for drawing far away (a bevelled box's plain box),
+  // used once the camera is farther than farDistance from the mesh's bounds. None: always this.
+  const std::shared_ptr<const Mesh>& FarMesh() const { return farMesh; }
+  float FarDistance() const { return farDistance; }
+  void SetFarMesh(std::shared_ptr<const Mesh> mesh, float beyond) {
+    farMesh = std::move(mesh);
+    farDistance = beyond;
+  }
+
  private:
   void FindOutline();
 
@@ -56,6 +66,8 @@ class Mesh {
   std::vector<SubMesh> subMeshes;
   Bounds bounds;
   std::vector<OutlineSide> outline;
+  std::shared_ptr<const Mesh> farMesh;
+  float farDistance = 0;
 };
 
 }  // namespace qv

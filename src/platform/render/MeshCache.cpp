@@ -28,9 +28,18 @@ std::shared_ptr<const Mesh> MeshCache::Find(const std::string& key, const std::f
   return mesh;
 }
 
+// A bevel of radius r spans about a pixel at 720 lines once the camera is some 250 r away.
+constexpr float kBevelVisibleFor = 250;
+
 std::shared_ptr<const Mesh> MeshCache::Box(Vec3 size, float bevelRadius) {
-  return Find(Key("Box", size.x, size.y, size.z, bevelRadius),
-              [&](MeshBuilder& b) { shapes::Box(b, size, bevelRadius); });
+  const std::string key = Key("Box", size.x, size.y, size.z, bevelRadius);
+  if (auto found = meshes.find(key); found != meshes.end()) return found->second;
+  MeshBuilder builder;
+  shapes::Box(builder, size, bevelRadius);
+  auto mesh = builder.Build(key);
+  if (bevelRadius > 0) mesh->SetFarMesh(Box(size), bevelRadius * kBevelVisibleFor);
+  meshes.emplace(key, mesh);
+  return mesh;
 }
 
 std::shared_ptr<const Mesh> MeshCache::Sphere(float radius, int segments, int rings) {

@@ -13,6 +13,7 @@ namespace qv {
 
 class MeshCache {
  public:
+  // A bevelled box brings its plain box as its far mesh.
   std::shared_ptr<const Mesh> Box(Vec3 size, float bevelRadius = 0);
   std::shared_ptr<const Mesh> Sphere(float radius, int segments = 24, int rings = 16);
   std::shared_ptr<const Mesh> Capsule(float radius, float height, int segments = 24);

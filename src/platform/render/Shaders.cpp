@@ -45,7 +45,8 @@ void main() {
 // shadowed sides keep their colour, a thin rim and a small hard highlight like plastic.
 // TEXTURED samples the texture and cuts out below the alpha cutoff; without it the program never
 // discards, so the rasteriser can test depth before shading. EDGE_BAND darkens faces turned up
-// near the mesh's outline (uOutline: per side its direction in x and z and its offset).
+// near the mesh's outline: eight sides, each its direction in x and z and its offset (sides
+// past the mesh's own sit far away), four to a vector so that no loop runs per pixel.
 const char* const kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
@@ -63,8 +64,9 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 #ifdef EDGE_BAND
 in vec2 vLocalXz;
-uniform vec4 uOutline[8];
-uniform int uOutlineSides;
+uniform vec4 uSideX[2];
+uniform vec4 uSideZ[2];
+uniform vec4 uSideOffset[2];
 uniform float uEdgeBand;
 #endif
 out vec4 outColor;
@@ -77,8 +79,9 @@ void main() {
   vec4 albedo = vBaseColor;
 #endif
 #ifdef EDGE_BAND
-  float toEdge = 1e6;
-  for (int side = 0; side < uOutlineSides; ++side) toEdge = min(toEdge, uOutline[side].z - dot(uOutline[side].xy, vLocalXz));
+  vec4 toSides = min(uSideOffset[0] - uSideX[0] * vLocalXz.x - uSideZ[0] * vLocalXz.y,
+                     uSideOffset[1] - uSideX[1] * vLocalXz.x - uSideZ[1] * vLocalXz.y);
+  float toEdge = min(min(toSides.x, toSides.y), min(toSides.z, toSides.w));
   float lip = (1.0 - smoothstep(uEdgeBand * 0.8, uEdgeBand, toEdge)) * smoothstep(0.3, 0.6, n.y);
   albedo.rgb *= 1.0 - 0.32 * lip;
 #endif

@@ -32,6 +32,16 @@ TEST(MeshCacheTest, EveryShapeIsAvailable) {
   }
 }
 
+TEST(MeshCacheTest, ABevelledBoxDrawsFarAwayAsItsPlainBox) {
+  MeshCache cache;
+  const auto bevelled = cache.Box({2, 1, 4}, 0.2f);
+  ASSERT_EQ(bevelled->FarMesh(), cache.Box({2, 1, 4}));
+  EXPECT_LT(bevelled->FarMesh()->Indices().size() * 4, bevelled->Indices().size());
+  EXPECT_GT(bevelled->FarDistance(), 20);
+  EXPECT_EQ(cache.Box({2, 1, 4})->FarMesh(), nullptr);
+  EXPECT_EQ(cache.Box({2, 1, 4}, 0.2f), bevelled);
+}
+
 // The outline marks where ground ends: the upright sides of boxes and prisms, bevelled or not;
 // round shapes and flat planes have none.
 TEST(MeshCacheTest, TheOutlineIsTheUprightSidesOfTheShape) {

@@ -171,6 +171,13 @@ void RenderSystem::AddMeshes() {
         Distance(eye, Vec3(model[3])) > renderer.lowDetailDistance * quality_.detailDistanceScale) {
       mesh = renderer.lowDetailMesh.get();
     }
+    if (const Mesh* far = mesh->FarMesh().get()) {
+      // Measured from the bounds, so that a long floor keeps its detail where it passes close by.
+      const Bounds& bounds = mesh->LocalBounds();
+      const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+      const float fromBounds = Distance(eye, Vec3(model * Vec4(bounds.center, 1))) - glm::length(bounds.extents) * scale;
+      if (fromBounds > mesh->FarDistance() * quality_.detailDistanceScale) mesh = far;
+    }
     const auto slots = std::min(mesh->SubMeshes().size(), renderer.sharedMaterials.size());
     for (size_t slot = 0; slot < slots; ++slot) {
       const Material* material = renderer.sharedMaterials[slot].get();

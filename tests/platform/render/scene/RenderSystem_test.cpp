@@ -163,6 +163,40 @@ TEST_F(RenderSystemTest, FarRenderersDrawTheirLowDetailMesh) {
   }
 }
 
+// A bevelled box far from the camera draws as its plain box; the distance counts from the box's
+// bounds, so a long floor passing close keeps its bevel, and the preset scales it.
+TEST_F(RenderSystemTest, BevelledBoxesFarFromTheCameraDrawPlain) {
+  GameObject& eye = world.CreateObject("eye");
+  eye.SetTag(SceneCamera::kMainCameraTag);
+  eye.AddComponent<SceneCamera>();
+  const auto block = meshes.Box({2, 1, 2}, 0.1f);
+  const auto floor = meshes.Box({2, 1, 200}, 0.1f);
+  ASSERT_NE(block->FarMesh(), nullptr);
+  const struct {
+    const char* name;
+    std::shared_ptr<const Mesh> mesh;
+    float z;
+    float detailDistanceScale;
+    bool plain;
+  } cases[] = {
+      {"a block near", block, 20, 1, false},
+      {"a block far", block, 40, 1, true},
+      {"a block far on a finer preset", block, 40, 2, false},
+      {"a long floor whose middle is far", floor, 120, 1, false},
+  };
+  GameObject& object = world.CreateObject("box");
+  MeshRenderer& renderer = AddRenderer(object);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer.sharedMesh = c.mesh;
+    system.SetQuality({.detailDistanceScale = c.detailDistanceScale});
+    object.transform().SetPosition({0, 0, c.z});
+    const RenderFrame& frame = Frame();
+    ASSERT_EQ(frame.items.size(), 1u);
+    EXPECT_EQ(frame.items[0].mesh, c.plain ? c.mesh->FarMesh().get() : c.mesh.get());
+  }
+}
+
 // Cells of a floor, falling or not, and every character's body slot reach the renderer as items
 // that one draw each can take; the faded cell and the glass stay apart, far to near.
 TEST_F(RenderSystemTest, ObjectsSharingMeshAndMaterialMakeOneDrawMovingOrNot) {
