@@ -26,6 +26,15 @@ bool AabbOverlap(const btVector3& minA, const btVector3& maxA, const btVector3& 
          minA.z() <= maxB.z() && maxA.z() >= minB.z();
 }
 
+// Exact bounds of a capsule around center along up; Bullet's are those of its box, and dearer.
+void CapsuleBounds(const btVector3& center, const btVector3& up, float half, float radius, btVector3& min,
+                   btVector3& max) {
+  const btVector3 extent(std::abs(up.x()) * half + radius, std::abs(up.y()) * half + radius,
+                         std::abs(up.z()) * half + radius);
+  min = center - extent;
+  max = center + extent;
+}
+
 Quat TwistAbout(Quat rotation, Vec3 axisDirection) {
   Vec3 imaginary(rotation.x, rotation.y, rotation.z);
   Vec3 along = axisDirection * glm::dot(imaginary, axisDirection);
@@ -283,7 +292,7 @@ void CharacterMotor::GatherCandidates(Vec3 displacement) {
   PhysicsWorld::Impl& impl = world_.impl();
   BodyRecord* self = impl.Find(body_);
   btVector3 min, max;
-  self->shape->getAabb(ToBt(CapsuleCenter(position_), rotation_), min, max);
+  CapsuleBounds(ToBt(CapsuleCenter(position_)), ToBt(CharacterUp()), HalfSegment(), settings_.capsuleRadius, min, max);
   float reach = Magnitude(displacement) + std::max(settings_.maxStepHeight, settings_.capsuleRadius) +
                 4.f * settings_.contactOffset + kEdgeProbeSide;
   min -= btVector3(reach, reach, reach);
@@ -329,14 +338,13 @@ bool CharacterMotor::Sweep(Vec3 from, Vec3 direction, float distance, Hit& hit, 
   auto* shape = static_cast<btConvexShape*>(self->shape.get());
   btTransform start = ToBt(CapsuleCenter(from), rotation_);
   btTransform end = ToBt(CapsuleCenter(from + direction * distance), rotation_);
+  const MotorCapsule capsule{start.getOrigin(), ToBt(CharacterUp()), HalfSegment(), settings_.capsuleRadius};
   btVector3 min, max, endMin, endMax;
-  shape->getAabb(start, min, max);
-  shape->getAabb(end, endMin, endMax);
+  CapsuleBounds(start.getOrigin(), capsule.up, capsule.half, capsule.radius, min, max);
+  CapsuleBounds(end.getOrigin(), capsule.up, capsule.half, capsule.radius, endMin, endMax);
   min.setMin(endMin);
   max.setMax(endMax);
 
-  const MotorCapsule capsule{start.getOrigin(), ToBt(CharacterUp()),
-                             settings_.capsuleHeight * 0.5f - settings_.capsuleRadius, settings_.capsuleRadius};
   bool clearOfGroundPlane =
       groundPlaneActive_ && glm::dot(direction, groundPlaneNormal_) >= 0 && GroundPlaneGap(from) >= 0;
   bool found = false;
@@ -549,7 +557,7 @@ void CharacterMotor::ResolveOverlaps() {
     btTransform pose = ToBt(CapsuleCenter(position_), rotation_);
     capsule->setWorldTransform(pose);
     btVector3 min, max;
-    self->shape->getAabb(pose, min, max);
+    CapsuleBounds(pose.getOrigin(), up, halfSegment, settings_.capsuleRadius, min, max);
     min -= btVector3(threshold, threshold, threshold);
     max += btVector3(threshold, threshold, threshold);
     contacts_.clear();

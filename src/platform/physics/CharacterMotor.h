@@ -95,6 +95,7 @@ class CharacterMotor {
   HitStabilityReport EvaluateHitStability(const Hit& hit, Vec3 atPosition) const;
   void ReportStability(const Hit& hit, Vec3 atPosition, HitStabilityReport& report);
   Vec3 CapsuleCenter(Vec3 position) const { return position + rotation_ * Vec3(0, settings_.capsuleYOffset, 0); }
+  float HalfSegment() const { return settings_.capsuleHeight * 0.5f - settings_.capsuleRadius; }
   void CommitBody();
   BodyId CreateBody(uintptr_t userData);
 

@@ -21,6 +21,32 @@ float NearestToMiddle(float low, float high, float half) {
   return low > high ? 0.5f * (low + high) : std::clamp(0.f, low, high);
 }
 
+// First time (0..1) at which the point start + motion * t comes within radius of the segment
+// around the origin along axis with this half length; negative when it never does.
+float PointMeetsCapsule(const btVector3& start, const btVector3& motion, const btVector3& axis, float half,
+                        float radius) {
+  float first = -1;
+  const auto keep = [&first](float t) {
+    if (t >= 0 && t <= 1 && (first < 0 || t < first)) first = t;
+  };
+  const auto sphere = [&](const btVector3& center) {
+    const btVector3 from = start - center;
+    const float a = motion.length2(), b = from.dot(motion), c = from.length2() - radius * radius;
+    const float discriminant = b * b - a * c;
+    if (a > 0 && discriminant >= 0) keep((-b - std::sqrt(discriminant)) / a);
+  };
+  const btVector3 startBeside = start - axis * start.dot(axis), motionBeside = motion - axis * motion.dot(axis);
+  const float a = motionBeside.length2(), b = startBeside.dot(motionBeside);
+  const float discriminant = b * b - a * (startBeside.length2() - radius * radius);
+  if (a > 1e-12f && discriminant >= 0) {
+    const float t = (-b - std::sqrt(discriminant)) / a;
+    if (std::abs((start + motion * t).dot(axis)) <= half) keep(t);
+  }
+  sphere(axis * half);
+  sphere(-axis * half);
+  return first;
+}
+
 // A box grown along the capsule axis is the zonotope of the box's half axes and the axis segment,
 // which is the intersection of slabs across its face directions: the box's own axes and, unless
 // the capsule stands along one of them, each axis crossed with up.
@@ -80,6 +106,11 @@ btVector3 BoxPointUnder(const GrownBox& box, const MotorCapsule& capsule, const 
   return box.center + onGrown - capsule.up * NearestToMiddle(low, high, capsule.half);
 }
 
+bool BoxDistance(const GrownBox& box, const MotorCapsule& capsule, float& distance, btVector3& normal,
+                 btVector3& point);
+ExactAnswer SweepBoxEdges(const GrownBox& box, const MotorCapsule& capsule, const btVector3& motion, float& fraction,
+                          btVector3& normal, btVector3& point);
+
 ExactAnswer SweepBox(const GrownBox& box, const MotorCapsule& capsule, const btVector3& motion, float& fraction,
                      btVector3& normal, btVector3& point) {
   const btVector3 start = capsule.center - box.center;
@@ -102,17 +133,65 @@ ExactAnswer SweepBox(const GrownBox& box, const MotorCapsule& capsule, const btV
     if (enter > exit) return ExactAnswer::Miss;
   }
   if (exit < 0 || enter > 1) return ExactAnswer::Miss;
-  if (enter < 0 || entered < 0) return ExactAnswer::Unknown;
+  if (enter < 0 || entered < 0) {
+    // Inside every slab: touching (the caller's to settle), or in a corner region outside the
+    // rounded box, where only its edges can be met.
+    float distance;
+    btVector3 unusedNormal, unusedPoint;
+    if (box.slabCount != 3 || !BoxDistance(box, capsule, distance, unusedNormal, unusedPoint) || distance <= 0) {
+      return ExactAnswer::Unknown;
+    }
+    return SweepBoxEdges(box, capsule, motion, fraction, normal, point);
+  }
   const btVector3 at = start + motion * enter;
   const btVector3& face = box.slabs[entered].normal;
   const btVector3 outward = face.dot(at) > 0 ? face : -face;
   const btVector3 onGrown = at - outward * capsule.radius;
   for (int k = 0; k < box.slabCount; ++k) {
     if (k == entered) continue;
-    if (std::abs(box.slabs[k].normal.dot(onGrown)) > box.slabs[k].half + kOnFace) return ExactAnswer::Unknown;
+    if (std::abs(box.slabs[k].normal.dot(onGrown)) > box.slabs[k].half + kOnFace) {
+      // Past the face's rim: after the last slab is entered no face can be met, only an edge.
+      return box.slabCount == 3 ? SweepBoxEdges(box, capsule, motion, fraction, normal, point)
+                                : ExactAnswer::Unknown;
+    }
   }
   fraction = enter;
   normal = outward;
+  point = BoxPointUnder(box, capsule, onGrown);
+  return ExactAnswer::Hit;
+}
+
+ExactAnswer SweepBoxEdges(const GrownBox& box, const MotorCapsule& capsule, const btVector3& motion, float& fraction,
+                          btVector3& normal, btVector3& point) {
+  const btVector3 start = capsule.center - box.center;
+  float first = -1;
+  btVector3 edgeCenter(0, 0, 0), edgeAxis(0, 0, 0);
+  float edgeHalf = 0;
+  for (int along = 0; along < 3; ++along) {
+    const int b = (along + 1) % 3, c = (along + 2) % 3;
+    for (float sideB : {-1.f, 1.f}) {
+      for (float sideC : {-1.f, 1.f}) {
+        const btVector3 center =
+            box.slabs[b].normal * (box.slabs[b].half * sideB) + box.slabs[c].normal * (box.slabs[c].half * sideC);
+        const float t = PointMeetsCapsule(start - center, motion, box.slabs[along].normal, box.slabs[along].half,
+                                          capsule.radius);
+        if (t >= 0 && (first < 0 || t < first)) {
+          first = t;
+          edgeCenter = center;
+          edgeAxis = box.slabs[along].normal;
+          edgeHalf = box.slabs[along].half;
+        }
+      }
+    }
+  }
+  if (first < 0) return ExactAnswer::Miss;
+  const btVector3 at = start + motion * first;
+  const btVector3 onGrown =
+      edgeCenter + edgeAxis * std::clamp(edgeAxis.dot(at - edgeCenter), -edgeHalf, edgeHalf);
+  const btVector3 apart = at - onGrown;
+  if (apart.length2() < 1e-12f) return ExactAnswer::Unknown;
+  fraction = first;
+  normal = apart.normalized();
   point = BoxPointUnder(box, capsule, onGrown);
   return ExactAnswer::Hit;
 }
@@ -410,32 +489,6 @@ void NearestOnSegments(const Segment& other, const MotorCapsule& capsule, const 
   s = std::clamp(b * u - d, -capsule.half, capsule.half);
   onCapsule = center + up * s;
   onOther = other.center + other.axis * u;
-}
-
-// First time (0..1) at which the point start + motion * t comes within radius of the segment
-// around the origin along axis with this half length; negative when it never does.
-float PointMeetsCapsule(const btVector3& start, const btVector3& motion, const btVector3& axis, float half,
-                        float radius) {
-  float first = -1;
-  const auto keep = [&first](float t) {
-    if (t >= 0 && t <= 1 && (first < 0 || t < first)) first = t;
-  };
-  const auto sphere = [&](const btVector3& center) {
-    const btVector3 from = start - center;
-    const float a = motion.length2(), b = from.dot(motion), c = from.length2() - radius * radius;
-    const float discriminant = b * b - a * c;
-    if (a > 0 && discriminant >= 0) keep((-b - std::sqrt(discriminant)) / a);
-  };
-  const btVector3 startBeside = start - axis * start.dot(axis), motionBeside = motion - axis * motion.dot(axis);
-  const float a = motionBeside.length2(), b = startBeside.dot(motionBeside);
-  const float discriminant = b * b - a * (startBeside.length2() - radius * radius);
-  if (a > 1e-12f && discriminant >= 0) {
-    const float t = (-b - std::sqrt(discriminant)) / a;
-    if (std::abs((start + motion * t).dot(axis)) <= half) keep(t);
-  }
-  sphere(axis * half);
-  sphere(-axis * half);
-  return first;
 }
 
 // First time the motor's centre comes within reach of the parallelogram other.center + a * u + b * v
