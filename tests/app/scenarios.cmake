@@ -244,7 +244,7 @@ qv_match_run(unfinished_player_match "" 25)
 qv_match_check(unfinished_player_is_out_beyond_the_quota unfinished_player_match
   "\"type\":\"round_over\",\"round\":1,\"map\":[0-9]+,\"playerRank\":(2[1-9]|[34][0-9]|50),\"playerQualified\":false")
 # See-saw, where the player falls out of round 2 behind its tenth finisher.
-qv_match_run(seesaw_round2_out SeeSaw 2)
+qv_match_run(seesaw_round2_out SeeSaw 4)
 qv_match_check(seesaw_round2_out_beyond_the_quota seesaw_round2_out
   "\"type\":\"round_over\",\"round\":2,\"map\":1,\"playerRank\":(1[1-9]|[2-4][0-9]|50),\"playerQualified\":false")
 
