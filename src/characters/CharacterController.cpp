@@ -87,6 +87,7 @@ void CharacterController::OnDead() {
 
 void CharacterController::SetStartPosition(qv::Vec3 position) {
   originPos = position;
+  standingPosition = position;
   Motor->SetPosition(position, true);
 }
 
@@ -128,6 +129,7 @@ void CharacterController::UpdateVelocity(qv::Vec3& velocity, float deltaTime) {
 }
 
 void CharacterController::PostGroundingUpdate(float) {
+  if (Motor->GroundingStatus().isStableOnGround) standingPosition = Motor->TransientPosition();
   if (!Motor->LastGroundingStatus().isStableOnGround || Motor->GroundingStatus().isStableOnGround) return;
   SeeSawRider::OnLeaveStableGround(*this);
   isOnCheckPoint = false;

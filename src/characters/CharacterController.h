@@ -42,6 +42,7 @@ class CharacterController : public qv::Component, public MotorCallbacks {
   MotionState motionState;
 
   qv::Vec3 originPos{0};
+  qv::Vec3 standingPosition{0};  // where the capsule last stood on stable ground
   qv::Bounds checkPoint;  // a zero box before any checkpoint
   bool isOnCheckPoint = false;
   int index = 0;  // roster index

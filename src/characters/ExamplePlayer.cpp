@@ -69,6 +69,10 @@ void ExamplePlayer::OnQualifiedInRace() {
   if (CharacterCamera) CharacterCamera->PlayerFinish();
 }
 
+qv::Vec3 ExamplePlayer::PlaceOnCourse() const {
+  return Character ? Character->standingPosition : transform().position();
+}
+
 void ExamplePlayer::TurnOffControls() {
   controlsOff_ = true;
   startJump = false;

@@ -70,6 +70,7 @@ class ExamplePlayer : public RoundPlayer, public TeamMember {
   // input moves the character, neither keys nor the autopilot.
   void TurnOffControls() override;
   void OnQualifiedInRace() override;
+  qv::Vec3 PlaceOnCourse() const override;
   void SetTeamId(int id) { teamId = id; }
 
  protected:

@@ -121,8 +121,9 @@ qv::Routine RankManager::WaitForSpawnedCharacters() {
   SetText(txtRank, std::to_string(playerCount));
 }
 
+// Once the round is over the badge keeps the place the player was given, not the live one.
 qv::Routine RankManager::CheckPlayerRank() {
-  while (playerFinishRank == Properties::kNotPlaced) {
+  while (playerFinishRank == Properties::kNotPlaced && !RoundOver()) {
     PlayerRank = LivePosition();
     SetText(txtRank, std::to_string(PlayerRank));
     co_await qv::WaitSeconds(0.05);
@@ -133,9 +134,12 @@ int32_t RankManager::LivePosition() const {
   auto ahead = static_cast<int32_t>(finishers_.size() - finishers_.count(PlayerDataManager::kPlayerIndex));
   Pooler* pooler = Pooler::Instance();
   if (!pooler || !pooler->Player) return 1 + ahead;
-  // The player's body moves, not its root: compared like the bots', by the first child.
+  // The player's body moves, not its root: compared like the bots', by the first child, unless the
+  // player's character says where it last stood.
   const qv::Transform& playerRoot = pooler->Player->transform();
-  const float playerZ = (playerRoot.childCount() > 0 ? playerRoot.GetChild(0) : playerRoot).position().z;
+  const RoundPlayer* standing = pooler->Player->GetComponent<RoundPlayer>();
+  const float playerZ = standing ? standing->PlaceOnCourse().z
+                                 : (playerRoot.childCount() > 0 ? playerRoot.GetChild(0) : playerRoot).position().z;
   for (const qv::Ref<qv::GameObject>& character : pooler->allDinoPool) {
     if (!character || character->CompareTag("Player") || character->transform().childCount() == 0) continue;
     const CharacterSpawning* controller = character->GetComponentInChildren<CharacterSpawning>(true);
@@ -167,6 +171,7 @@ int32_t RankManager::FinishRank(int32_t index) {
     PlayConfetti();
     if (currentRound == 3) {
       playerFinishRank = qualifiedCount;
+      SetText(txtRank, std::to_string(playerFinishRank));
       SetTimeOver();
       PlaySound(SoundFX::ClickSound);
       Pop(imgFinishedFlag);
@@ -177,6 +182,7 @@ int32_t RankManager::FinishRank(int32_t index) {
     } else if (qualifiedCount <= quota) {
       ShowQualified();
       playerFinishRank = qualifiedCount;
+      SetText(txtRank, std::to_string(playerFinishRank));
       ReportRoundOver(true);
     }
   }
@@ -206,6 +212,7 @@ void RankManager::GameOver() {
   } else {
     TurnOffController();
     ShowEliminated();
+    SetText(txtRank, std::to_string(EliminatedRacePosition()));
     ToolUtils::DelayFunction(*this, [this] { ShowRevive(&RankManager::RaceFailure); }, 1.7f);
   }
   SetTimeOver();
@@ -213,9 +220,14 @@ void RankManager::GameOver() {
 
 // In rounds 1 and 2 a player who did not qualify is placed beyond the quota even when the clock ran
 // out with places still free, so no eliminated player shares a qualifier's reward.
+int32_t RankManager::EliminatedRacePosition() const {
+  const int32_t live = LivePosition();
+  return currentRound == 3 ? live : std::max(live, RoundTarget(0) + 1);
+}
+
 void RankManager::KillPlayerAtLivePosition() {
-  PlayerRank = LivePosition();
-  if (currentRound != 3) PlayerRank = std::max(PlayerRank, RoundTarget(0) + 1);
+  PlayerRank = EliminatedRacePosition();
+  SetText(txtRank, std::to_string(PlayerRank));
   Properties& entry = PlayerEntry();
   entry.Kill();
   entry.Rank = PlayerRank;

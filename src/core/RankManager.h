@@ -110,6 +110,8 @@ class RankManager : public qv::Component {
   void PlayConfetti();
   void LogGameOver(std::optional<int32_t> gold) const;
   static int32_t GoldForRank(int32_t rank);
+  // The live position of a player out of a race, beyond the quota in rounds 1 and 2.
+  int32_t EliminatedRacePosition() const;
   void KillPlayerAtLivePosition();
   qv::Routine ShowQualifiedRoutine();
   qv::Routine LoadEndingAfter(float delay);

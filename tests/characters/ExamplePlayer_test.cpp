@@ -1,5 +1,6 @@
 #include "characters/ExamplePlayer.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "characters/ExampleCharacterCamera.h"
 #include "characters/PlayerAutopilot.h"
 #include "core/PlayerDataManager.h"
+#include "core/Pooler.h"
+#include "core/RankManager.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "profile/KeyGame.h"
 #include "profile/PlayerPrefX.h"
@@ -208,6 +211,38 @@ TEST_F(PlayerOnCourse, AHeldJumpKeyJumpsOnceNotOnEveryLanding) {
     wasConsumed = character.motionState._jumpConsumed;
   }
   EXPECT_EQ(jumps, 1);
+}
+
+// Holding forward off the end of the floor carries the player on under the course as it falls,
+// past characters still far ahead on it: the live rank stays the place the player fell from.
+TEST_F(PlayerOnCourse, AFallingPlayerHoldsThePlaceItFellFrom) {
+  AddMarker("Finish", {0, 0, 100}, "Destination");
+  AddRegistry(Map::Race1);
+  ExamplePlayer& player = AddPlayer({0, 0, 26});
+  Pooler& pool = *Pooler::Instance();
+  Frame();  // the spawner starts over an empty round
+  pool.Player = &player.gameObject();
+  pool.allDinoPool.emplace_back(pool.Player.Get());
+  for (float z : {10.f, 34.f, 40.f, 46.f}) {
+    qv::GameObject& bot = world.CreateObject("Bot");
+    bot.SetTag("DInos");
+    world.CreateObject("Body").transform().SetParent(&bot.transform());
+    bot.transform().GetChild(0).SetPosition({0, 0, z});
+    pool.allDinoPool.emplace_back(&bot);
+  }
+  auto& rank = world.CreateObject("RankManager").AddComponent<RankManager>();
+  qv::Input::state().PressKey(qv::KeyCode::W);
+  float lowest = 0, farthest = 0;
+  int best = PlayerDataManager::kRosterSize;
+  for (float t = 0; t < 1.8f; t += kFrame) {
+    Frame();
+    lowest = std::min(lowest, player.Character->transform().position().y);
+    farthest = std::max(farthest, player.Character->transform().position().z);
+    best = std::min(best, rank.PlayerRank);
+  }
+  ASSERT_LT(lowest, -20) << "the player fell off";
+  ASSERT_GT(farthest, 50) << "and flew on past every bot";
+  EXPECT_EQ(best, 4);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/Pooler.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Text.h"
 
 namespace quorvix::testing {
 namespace {
@@ -202,9 +203,40 @@ TEST_F(RankManagerTest, FinishersStayAheadWhereverTheyStandAndTheUnfinishedPlaye
 // the quota, not at the live position among the free places.
 TEST_F(RankManagerTest, ClockOutWithFreePlacesPutsThePlayerBeyondTheQuota) {
   SetUpRound(Map::Race1, 2);
+  rank->txtRank = &world.CreateObject("Badge").AddComponent<qv::Text>();
   for (int index = 0; index < 4; ++index) rank->FinishRank(index);
   rank->GameOver();
+  EXPECT_EQ(rank->txtRank->text, "11") << "the badge shows the place at once";
   Run(3);
+  EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 11);
+  EXPECT_EQ(rank->txtRank->text, "11") << "and the live position never shows again";
+}
+
+// Runners still ahead on the course when the player crosses the line do not count: the badge
+// shows the place the line gave the player, the one the summary shows too.
+TEST_F(RankManagerTest, TheBadgeShowsTheFinishingPlace) {
+  SetUpRound(Map::Race1, 1);
+  rank->txtRank = &world.CreateObject("Badge").AddComponent<qv::Text>();
+  Pooler& pool = *Pooler::Instance();
+  auto characterAt = [this](const char* tag, int index, float z) {
+    qv::GameObject& root = world.CreateObject("Character");
+    root.SetTag(tag);
+    world.CreateObject("Body").transform().SetParent(&root.transform());
+    root.transform().GetChild(0).SetPosition({0, 0, z});
+    root.AddComponent<TestCharacter>().index = index;
+    return &root;
+  };
+  pool.Player = characterAt("Player", PlayerDataManager::kPlayerIndex, 50);
+  pool.allDinoPool.emplace_back(pool.Player.Get());
+  for (int index = 0; index < 13; ++index) pool.allDinoPool.emplace_back(characterAt("Enemy", index, 60));
+  for (int index = 0; index < 10; ++index) rank->FinishRank(index);
+  Run(0.1f);
+  ASSERT_EQ(rank->txtRank->text, "14") << "ten finishers and three runners ahead";
+
+  rank->FinishRank(PlayerDataManager::kPlayerIndex);
+  EXPECT_EQ(rank->txtRank->text, "11");
+  Run(1);
+  EXPECT_EQ(rank->txtRank->text, "11");
   EXPECT_EQ(Entry(PlayerDataManager::kPlayerIndex).Rank, 11);
 }
 
