@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "characters/destination/DestinationManager.h"
+#include "core/Pooler.h"
 #include "maps/RoundRules.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/physics/MotorDriver.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/scene/MeshRenderer.h"
 
 namespace quorvix {
 
@@ -50,6 +53,7 @@ void ExampleCharacterCamera::Awake() {
 }
 
 void ExampleCharacterCamera::Start() {
+  pooler = world().FindObjectOfType<Pooler>();
   DestinationManager& registry = *DestinationManager::Instance();
   if (!registry.IsRaceMap()) return;
   qv::Vec3 finish = registry.GetFinishPos();
@@ -81,10 +85,11 @@ void ExampleCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, q
   qv::Quat targetRotation = qv::LookRotation(planarDirection, up) * qv::Euler(targetVerticalAngle, 0, 0);
   qv::Quat rotation = qv::Slerp(transform().rotation(), targetRotation, SharpnessFactor(RotationSharpness, deltaTime));
 
-  // Below the lowest height the camera waits at the surface, looking the same way, and picks the
-  // character up again when it respawns: it never dives after it and looks up at the course.
+  // Below the lowest height the camera waits where the character went under, looking the same
+  // way, and picks it up again when it respawns: it never dives after it, nor follows it on
+  // under the course, where it would see nothing but water.
   qv::Vec3 followed = followTransform->position();
-  followed.y = std::max(followed.y, LowestY);
+  if (followed.y < LowestY) followed = {currentFollowPosition.x, LowestY, currentFollowPosition.z};
   currentFollowPosition = qv::Lerp(currentFollowPosition, followed, SharpnessFactor(FollowingSharpness, deltaTime));
 
   targetDistance = qv::Clamp(targetDistance + zoomInput * DistanceMovementSpeed, MinDistance, MaxDistance);
@@ -110,6 +115,7 @@ void ExampleCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, q
     currentDistance = qv::Lerp(currentDistance, targetDistance, SharpnessFactor(DistanceMovementSharpness, deltaTime));
   }
   transform().SetPositionAndRotation(currentFollowPosition + back * currentDistance, rotation);
+  HideCharactersNearTheLens();
 }
 
 void ExampleCharacterCamera::LateUpdate() {
@@ -119,6 +125,24 @@ void ExampleCharacterCamera::LateUpdate() {
   qv::Quat rotation =
       qv::Slerp(transform().rotation(), qv::Euler(kFinishPitch, kFinishYaw, 0), kFinishTurnRate * deltaTime);
   transform().SetPositionAndRotation(position, rotation);
+  HideCharactersNearTheLens();
+}
+
+// Measured to the middle of the body: the characters beside the player and ahead of it stay, those
+// behind it, between it and the lens, go.
+void ExampleCharacterCamera::HideCharactersNearTheLens() const {
+  if (!pooler) return;
+  constexpr float kBodyMiddle = 0.8f;
+  const float clearance = currentDistance - kBehindThePlayer;
+  const qv::Vec3 lens = transform().position();
+  for (const qv::Ref<qv::GameObject>& character : pooler->allDinoPool) {
+    if (!character || character->CompareTag("Player") || character->transform().childCount() == 0) continue;
+    const qv::Transform& body = character->transform().GetChild(0);
+    qv::Transform* model = body.Find("Model");
+    if (!model) continue;
+    const bool clear = qv::Magnitude(body.position() + body.up() * kBodyMiddle - lens) >= clearance;
+    if (model->gameObject().activeSelf() != clear) model->gameObject().SetActive(clear);
+  }
 }
 
 float ExampleCharacterCamera::ObstructedDistance(qv::Vec3 from, qv::Vec3 direction, float distance) const {
@@ -136,8 +160,14 @@ float ExampleCharacterCamera::ObstructedDistance(qv::Vec3 from, qv::Vec3 directi
 }
 
 // Characters never count: the camera would jump at every bot running past; it sees over the crowd.
+// Nor does what shows nothing (a guard over a fence, an invisible wall): it hides nothing, and
+// pulling in for it put the camera in the player's back. Ground always counts, seen or not: the
+// camera never goes under the course.
 bool ExampleCharacterCamera::IsIgnored(const qv::Collider* collider) const {
   if (collider && collider->GetComponent<qv::MotorDriver>()) return true;
+  if (collider && !collider->CompareTag("Ground") && !collider->gameObject().GetComponentInChildren<qv::MeshRenderer>()) {
+    return true;
+  }
   return std::any_of(IgnoredColliders.begin(), IgnoredColliders.end(),
                      [collider](const qv::Ref<qv::Collider>& ignored) { return ignored.Get() == collider; });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The player's orbit camera: follows a point at a distance, turns with swipes, pulls in when
-// geometry hides the character, and once the player has finished a race moves to a spot past the
-// finish line, looking back along the course.
+// geometry hides the character, hides the characters right in front of its lens, and once the
+// player has finished a race moves to a spot past the finish line, looking back along the course.
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -12,6 +12,8 @@
 #include "platform/physics/PhysicsTypes.h"
 
 namespace quorvix {
+
+class Pooler;
 
 class ExampleCharacterCamera : public qv::Component {
  public:
@@ -32,7 +34,7 @@ class ExampleCharacterCamera : public qv::Component {
   uint32_t ObstructionLayers = qv::kAllLayers;
   float ObstructionSharpness = 10000;
   std::vector<qv::Ref<qv::Collider>> IgnoredColliders;
-  float LowestY = -20;  // the followed point's lowest height: keep it above the water
+  float LowestY = -20;  // the followed point's lowest height: below it the camera waits, above the water
 
   static constexpr float kFinishSpotHeight = 7;
   static constexpr float kFinishSpotBehind = 9;
@@ -40,6 +42,9 @@ class ExampleCharacterCamera : public qv::Component {
   static constexpr float kFinishYaw = -180;
   static constexpr float kFinishMoveRate = 5;
   static constexpr float kFinishTurnRate = 10;
+  // A character this much nearer the lens than the player is behind it: it fills the bottom of the
+  // view and hides the player's own ground, so its model is hidden until it is farther again.
+  static constexpr float kBehindThePlayer = 0.6f;
 
   void SetFollowTransform(qv::Transform& target);
   qv::Transform* FollowTransform() const { return followTransform.Get(); }
@@ -58,6 +63,7 @@ class ExampleCharacterCamera : public qv::Component {
  private:
   float ObstructedDistance(qv::Vec3 from, qv::Vec3 direction, float distance) const;
   bool IsIgnored(const qv::Collider* collider) const;
+  void HideCharactersNearTheLens() const;
 
   qv::Ref<qv::Transform> followTransform;
   qv::Vec3 planarDirection{0, 0, 1};
@@ -70,6 +76,7 @@ class ExampleCharacterCamera : public qv::Component {
   bool hasFinishSpot = false;
   qv::Vec3 finishSpot{0};
   bool isPlayerFinish = false;
+  qv::Ref<Pooler> pooler;  // the round's characters
 };
 
 }  // namespace quorvix

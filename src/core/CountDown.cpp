@@ -34,8 +34,9 @@ qv::Routine CountDown::LoadSequence() {
   roundLoad = world().scenes().LoadSceneAsync(ScenesManager::sceneToLoad);
   roundLoad->allowSceneActivation = false;
 
+  // The full count stays up under the starting caption until the round comes in: cleared, the
+  // counter seemed to give up a few short of the field.
   co_await CountFakePlayers();
-  if (txtNumbers) txtNumbers->text.clear();
   if (goTextMatching) goTextMatching->SetActive(false);
   if (goTextStarting) goTextStarting->SetActive(true);
 

@@ -1,6 +1,7 @@
 #pragma once
-// The matchmaking screen: dresses the player's model, counts fake players up while round 1's scene
-// loads behind it, and lets the round in once it is loaded and the device is online.
+// The matchmaking screen: dresses the player's model, counts fake players up to the full field
+// while round 1's scene loads behind it, and lets the round in once it is loaded and the device is
+// online.
 #include <memory>
 
 #include "platform/engine/Component.h"

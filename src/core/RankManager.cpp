@@ -212,7 +212,10 @@ void RankManager::GameOver() {
   } else {
     TurnOffController();
     ShowEliminated();
-    SetText(txtRank, std::to_string(EliminatedRacePosition()));
+    // The place is taken now: the runners who pass the player while the revive offer comes up
+    // do not push the summary's rank past the one the badge shows.
+    PlayerRank = EliminatedRacePosition();
+    SetText(txtRank, std::to_string(PlayerRank));
     ToolUtils::DelayFunction(*this, [this] { ShowRevive(&RankManager::RaceFailure); }, 1.7f);
   }
   SetTimeOver();
@@ -227,6 +230,10 @@ int32_t RankManager::EliminatedRacePosition() const {
 
 void RankManager::KillPlayerAtLivePosition() {
   PlayerRank = EliminatedRacePosition();
+  KillPlayerAtPlayerRank();
+}
+
+void RankManager::KillPlayerAtPlayerRank() {
   SetText(txtRank, std::to_string(PlayerRank));
   Properties& entry = PlayerEntry();
   entry.Kill();
@@ -235,7 +242,7 @@ void RankManager::KillPlayerAtLivePosition() {
 }
 
 void RankManager::RaceFailure() {
-  KillPlayerAtLivePosition();
+  KillPlayerAtPlayerRank();
   PlaySound(SoundFX::ClickSound);
   LogGameOver(GoldForRank(PlayerEntry().Rank));
   ReportRoundOver(false);
@@ -345,6 +352,7 @@ void RankManager::LeaveMatch() {
   TurnOffController();
   if (isRaceMap) {
     SetTimeOver();
+    PlayerRank = EliminatedRacePosition();
     RaceFailure();
     return;
   }

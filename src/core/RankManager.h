@@ -113,6 +113,7 @@ class RankManager : public qv::Component {
   // The live position of a player out of a race, beyond the quota in rounds 1 and 2.
   int32_t EliminatedRacePosition() const;
   void KillPlayerAtLivePosition();
+  void KillPlayerAtPlayerRank();
   qv::Routine ShowQualifiedRoutine();
   qv::Routine LoadEndingAfter(float delay);
   qv::Routine WinSingleSurvivor();

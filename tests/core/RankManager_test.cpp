@@ -188,6 +188,7 @@ TEST_F(RankManagerTest, FinishersStayAheadWhereverTheyStandAndTheUnfinishedPlaye
 
   for (int index = 5; index < 20; ++index) rank->FinishRank(index);
   EXPECT_TRUE(game->TimeOver);
+  pool.allDinoPool.emplace_back(characterAt("Enemy", 31, 70));  // passes the player before the offer
   Run(3);
   const Properties& player = Entry(PlayerDataManager::kPlayerIndex);
   EXPECT_EQ(player.Rank, 22);

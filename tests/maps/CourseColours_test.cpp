@@ -57,6 +57,18 @@ bool IsSolidCollider(const nlohmann::json& component) {
   return type.ends_with("Collider") && !component.value("isTrigger", false);
 }
 
+// The materials of every renderer.
+void CollectRenderedMaterials(const nlohmann::json& node, std::set<std::string>& out) {
+  if (node.is_object() && node.contains("sharedMaterials")) {
+    for (const auto& material : node["sharedMaterials"]) {
+      if (material.is_string()) out.insert(material.get<std::string>());
+    }
+  }
+  if (node.is_object() || node.is_array()) {
+    for (const auto& item : node) CollectRenderedMaterials(item, out);
+  }
+}
+
 // The materials of every object a character can stand on: a renderer beside a solid collider.
 void CollectWalkableMaterials(const nlohmann::json& node, std::set<std::string>& out) {
   if (node.is_array()) {
@@ -96,6 +108,23 @@ TEST(CourseColours, NoGroundOfABuiltRoundSharesTheWatersHue) {
     }
   }
   EXPECT_GE(scenes, 6);
+}
+
+// The round summary seats the characters on tiles over a ground: from its high camera a blue
+// ground reads as the sea they fell into.
+TEST(CourseColours, TheSummaryGroundAndSeatsAreNotWaterBlue) {
+  const Hue water = MaterialHue(kWater);
+  std::set<std::string> materials;
+  for (const char* file : {"scenes/KnockOut.json", "prefabs/screens/Seat.json"}) {
+    CollectRenderedMaterials(ReadJson(kAssets / file), materials);
+  }
+  ASSERT_FALSE(materials.empty());
+  for (const std::string& material : materials) {
+    const Hue hue = MaterialHue(material);
+    const float apart = std::abs(std::remainder(hue.degrees - water.degrees, 360.f));
+    EXPECT_TRUE(hue.saturation < kGreyBelow || apart > kFamilyHalfWidth)
+        << material << " (hue " << hue.degrees << ") is in the water's family";
+  }
 }
 
 // The check must be able to fail: the old sky-blue checkpoint pads sat right in the family.

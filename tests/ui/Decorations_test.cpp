@@ -75,5 +75,28 @@ TEST_F(DecorationsTest, BobbingFloatsAboutItsStartAndComesBack) {
   EXPECT_NEAR(lowest, 0.5f, 0.01f);
 }
 
+// A figure on show breathes on its feet: it grows taller and slimmer and back, and stays where it
+// stands, so the matchmaking screen's tween still moves it.
+TEST_F(DecorationsTest, ABreathingFigureStretchesInPlace) {
+  qv::GameObject& figure = world.CreateObject("Figure");
+  Bobbing& bobbing = figure.AddComponent<Bobbing>();
+  bobbing.height = 0;
+  bobbing.stretch = 0.04f;
+  bobbing.period = 2;
+  float shortest = 1, tallest = 1;
+  for (int frame = 0; frame < 120; ++frame) {
+    world.Step(1.f / 60);
+    figure.transform().SetLocalPosition({0, -0.01f * frame, 0});
+    const qv::Vec3 scale = figure.transform().localScale();
+    shortest = std::min(shortest, scale.y);
+    tallest = std::max(tallest, scale.y);
+    EXPECT_NEAR(scale.x * scale.y * scale.z, 1, 0.01f) << "about as much of it";
+  }
+  EXPECT_NEAR(tallest, 1.04f, 0.002f);
+  EXPECT_NEAR(shortest, 0.96f, 0.002f);
+  world.Step(1.f / 60);
+  EXPECT_FLOAT_EQ(figure.transform().localPosition().y, -1.19f) << "where it was put";
+}
+
 }  // namespace
 }  // namespace quorvix::testing

@@ -147,6 +147,7 @@ void InputState::Publish(float unscaledDeltaSeconds) {
     published.deltaPosition = touch.shown ? touch.fedPosition - previous : Vec2{0};
     if (!touch.shown) {
       published.phase = TouchPhase::Began;
+      lastDevice_ = Device::Touch;
     } else if (touch.canceled) {
       published.phase = TouchPhase::Canceled;
     } else if (touch.ended) {

@@ -27,7 +27,7 @@ inline constexpr int kMouseButtonCount = 3;  // 0 left, 1 right, 2 middle
 class InputState {
  public:
   // What the player last pressed with, for the prompts to name its keys or buttons.
-  enum class Device { KeyboardAndMouse, Gamepad };
+  enum class Device { KeyboardAndMouse, Gamepad, Touch };
 
   // Feeding side. A press and a release fed within one frame still report the press edge; a key
   // tapped again within the same frame reports its next press edge on the following frame.

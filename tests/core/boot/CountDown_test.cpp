@@ -43,8 +43,7 @@ TEST_F(CountDownTest, FortyPlayerSceneCountsFromSevenToThirteenUpToForty) {
   EXPECT_GE(first, 7);
   EXPECT_LE(first, 13);
   EXPECT_EQ(labels[0].substr(labels[0].find('/')), "/40");
-  EXPECT_EQ(labels[labels.size() - 2], "40/40");
-  EXPECT_EQ(labels.back(), "");
+  EXPECT_EQ(labels.back(), "40/40") << "the full count stays up under the starting caption";
   EXPECT_TRUE(countDown.goTextStarting->activeSelf());
 }
 
@@ -56,7 +55,7 @@ TEST_F(CountDownTest, OtherScenesCountFromFourteenToTwentyOneUpToFifty) {
   int first = std::stoi(labels[0]);
   EXPECT_GE(first, 14);
   EXPECT_LE(first, 21);
-  EXPECT_EQ(labels[labels.size() - 2], "50/50");
+  EXPECT_EQ(labels.back(), "50/50");
 }
 
 TEST_F(CountDownTest, RoundIsLetInOnlyWhenOnline) {

@@ -278,6 +278,16 @@ TEST(InputState, TheLastDeviceUsedIsTheOneLastPressedOrTilted) {
   input.PressMouseButton(0);
   input.Publish(kFrame);
   EXPECT_EQ(input.lastDevice(), InputState::Device::KeyboardAndMouse);
+  input.BeginTouch(1, {100, 100});
+  input.Publish(kFrame);
+  EXPECT_EQ(input.lastDevice(), InputState::Device::Touch);
+  input.EndTouch(1, {100, 100});
+  input.Publish(kFrame);
+  input.Publish(kFrame);
+  EXPECT_EQ(input.lastDevice(), InputState::Device::Touch) << "a finger lifted is still the device in use";
+  input.PressKey(KeyCode::W);
+  input.Publish(kFrame);
+  EXPECT_EQ(input.lastDevice(), InputState::Device::KeyboardAndMouse);
 }
 
 }  // namespace
