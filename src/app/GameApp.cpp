@@ -125,7 +125,8 @@ int GameApp::ListNotifications() const {
   return 0;
 }
 
-bool GameApp::PrepareReplay(std::optional<qv::Replay>& replay, std::string& error) {
+bool GameApp::PrepareReplay(std::optional<qv::Replay>& replay, std::optional<ReplayServices>& services,
+                            std::string& error) {
   ReplayPlayer::Settings settings;
   try {
     replay = qv::ReadReplay(options_.replay);
@@ -151,6 +152,7 @@ bool GameApp::PrepareReplay(std::optional<qv::Replay>& replay, std::string& erro
   options_.language = settings.language;
   options_.leaderboard = "local";  // a replay never reaches the player's board
   if (settings.roundScene >= 0) options_.roundScene = std::to_string(settings.roundScene);
+  services = ReplayServices{replay->prefs, settings.adsAutoClose};
   return true;
 }
 
@@ -171,8 +173,7 @@ bool GameApp::SetUp(std::string& error) {
   std::optional<qv::Replay> replay;
   std::optional<ReplayServices> replayServices;
   if (!options_.replay.empty()) {
-    if (!PrepareReplay(replay, error)) return false;
-    replayServices = ReplayServices{replay->prefs, ReplayPlayer::Check(*replay, options_.replay).adsAutoClose};
+    if (!PrepareReplay(replay, replayServices, error)) return false;
   }
   qv::Random::InitState(options_.seed);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/PlatformServices.h"
 #include "app/ReplayRecorder.h"
 #include "app/ScriptedInput.h"
 #include "platform/engine/World.h"
@@ -40,7 +41,7 @@ class GameApp {
   bool SetUp(std::string& error);
   // Reads and checks the replay to play and sets the run up as it was recorded, in a scratch data
   // folder; false, with the reason, when it cannot be played.
-  bool PrepareReplay(std::optional<qv::Replay>& replay, std::string& error);
+  bool PrepareReplay(std::optional<qv::Replay>& replay, std::optional<ReplayServices>& services, std::string& error);
   nlohmann::json RecordedSettings() const;
   int RunReplay();
   // Writes the match under way and plays it in a process of its own, beside this one.
